@@ -9,6 +9,7 @@ namespace {
 struct app_state {
   std::mutex lock;
   std::filesystem::path data_path;
+  std::filesystem::path content_path = LIFESIM_CONTENT_DIR;
   std::string version = "0.1.0";
   bool debug_build = false;
   bool run_in_background = false;
@@ -42,6 +43,16 @@ std::filesystem::path app::persistent_data_path() {
 void app::set_persistent_data_path(std::filesystem::path folder) {
   std::lock_guard guard(state().lock);
   state().data_path = std::move(folder);
+}
+
+std::filesystem::path app::content_path() {
+  std::lock_guard guard(state().lock);
+  return state().content_path;
+}
+
+void app::set_content_path(std::filesystem::path folder) {
+  std::lock_guard guard(state().lock);
+  state().content_path = std::move(folder);
 }
 
 std::string app::version() {

@@ -16,6 +16,10 @@ public:
   // The folder that the rules above give when no --data-dir was given.
   static std::filesystem::path default_data_path();
 
+  // The content pack (JSON assets, pictures, sounds, settings); --content-dir, else the one built in.
+  static std::filesystem::path content_path();
+  static void set_content_path(std::filesystem::path folder);
+
   static std::string version();
   static void set_version(std::string text);
 
