@@ -1,0 +1,487 @@
+#include "engine/runtime.hpp"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/audio_source.hpp"
+#include "engine/errors.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/scrollbar.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
+
+namespace engine {
+namespace {
+
+runtime* current_runtime = nullptr;
+
+// Every object of a subtree, parents before children, as strong pointers so that the calls made
+// while walking the list cannot free what is still to be visited.
+void collect(const std::shared_ptr<game_object>& root, std::vector<std::shared_ptr<game_object>>& out,
+             bool shown_only) {
+  if (shown_only && !root->active_in_hierarchy()) return;
+  out.push_back(root);
+  for (auto& c : root->children()) {
+    if (auto alive = c.lock()) collect(alive, out, shown_only);
+  }
+}
+
+std::int64_t seconds_to_ns(double seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0) return 0;
+  constexpr double limit = 9.0e18;
+  double ns = std::round(seconds * 1e9);
+  return ns >= limit ? static_cast<std::int64_t>(limit) : static_cast<std::int64_t>(ns);
+}
+
+}  // namespace
+
+runtime::runtime() {
+  if (current_runtime != nullptr) throw std::logic_error("only one engine runtime may live at a time");
+  current_runtime = this;
+  scene_holder_ = std::make_shared<game_object>("(scene)");
+  scene_holder_->holder_ = true;
+  kept_holder_ = std::make_shared<game_object>("(kept)");
+  kept_holder_->holder_ = true;
+}
+
+runtime::~runtime() {
+  for (auto* holder : {scene_holder_.get(), kept_holder_.get()}) {
+    for (auto& root : holder->children()) destroy(root);
+  }
+  run_destroys();
+  while (!routines_.empty()) finish_routine(routines_.front().id);
+  current_runtime = nullptr;
+}
+
+runtime& runtime::current() {
+  if (current_runtime == nullptr) throw std::logic_error("no engine runtime is running");
+  return *current_runtime;
+}
+
+bool runtime::exists() { return current_runtime != nullptr; }
+
+void runtime::register_scene(int number, std::string name, std::function<void()> build) {
+  scenes_[number] = scene_entry{std::move(name), std::move(build)};
+}
+
+void runtime::start(int number) { build_scene(number); }
+
+void runtime::load_scene(int number) {
+  if (!scenes_.contains(number)) throw std::out_of_range("no scene number " + std::to_string(number));
+  pending_scene_ = number;
+}
+
+void runtime::load_scene(const std::string& name) {
+  for (auto& [number, entry] : scenes_) {
+    if (entry.name == name) {
+      pending_scene_ = number;
+      return;
+    }
+  }
+  throw std::out_of_range("no scene named '" + name + "'");
+}
+
+std::string runtime::scene_name() const {
+  auto found = scenes_.find(scene_number_);
+  return found == scenes_.end() ? std::string() : found->second.name;
+}
+
+void runtime::build_scene(int number) {
+  auto found = scenes_.find(number);
+  if (found == scenes_.end()) {
+    log::error("no scene number " + std::to_string(number), "scene load");
+    return;
+  }
+  scene_number_ = number;
+  begin_construction();
+  guarded("building scene '" + found->second.name + "'", found->second.build);
+  end_construction();
+}
+
+void runtime::frame(double seconds) { frame_ns_step(seconds_to_ns(seconds)); }
+
+void runtime::advance(double seconds) {
+  std::int64_t left = seconds_to_ns(seconds);
+  while (left > 0) {
+    std::int64_t step = left < frame_ns ? left : frame_ns;
+    frame_ns_step(step);
+    left -= step;
+  }
+}
+
+void runtime::frames(int count) {
+  for (int i = 0; i < count; ++i) frame_ns_step(frame_ns);
+}
+
+void runtime::frame_ns_step(std::int64_t delta) {
+  ++frame_count_;
+  delta_ns_ = delta;
+  time_ns_ += delta;
+  pointer_pressed_ = false;
+  apply_inputs();
+
+  auto pass = [this](auto wanted) {
+    std::vector<std::shared_ptr<component>> list;
+    walk_all([&](const game_object& node) {
+      if (!node.active_in_hierarchy()) return game_object::walk_step::skip_children;
+      for (auto& c : node.components_) {
+        if (wanted(*c)) list.push_back(c);
+      }
+      return game_object::walk_step::go_on;
+    });
+    return list;
+  };
+
+  for (auto& c : pass([](const component& c) { return c.awoken_ && !c.started_ && c.enabled_; })) {
+    if (c->started_ || !c->is_active_and_enabled()) continue;
+    c->started_ = true;
+    call(*c, "start", &component::start);
+  }
+
+  std::int64_t due = time_ns_ / fixed_step_ns;
+  while (fixed_steps_ < due) {
+    ++fixed_steps_;
+    for (auto& c : pass([](const component& c) { return c.started_ && c.enabled_; })) {
+      if (c->is_active_and_enabled()) call(*c, "fixed_update", &component::fixed_update);
+    }
+  }
+
+  for (auto& c : pass([](const component& c) { return c.started_ && c.enabled_; })) {
+    if (c->is_active_and_enabled()) call(*c, "update", &component::update);
+  }
+
+  run_routines(false);
+  run_routines(true);
+  run_destroys();
+  run_scene_load();
+
+  auto listeners = frame_end_listeners_;
+  for (auto& listener : listeners) guarded("frame end", listener);
+}
+
+void runtime::call(component& target, const char* what, void (component::*method)()) {
+  guarded(target.describe() + ": " + what, [&] { (target.*method)(); });
+}
+
+void runtime::register_object(const std::shared_ptr<game_object>& made) {
+  objects_[made->id()] = made;
+  if (constructing()) constructed_.push_back(made);
+}
+
+void runtime::begin_construction() { ++construction_depth_; }
+
+void runtime::end_construction() {
+  if (--construction_depth_ > 0) return;
+  auto built = std::move(constructed_);
+  constructed_.clear();
+  for (auto& weak : built) {
+    if (auto alive = weak.lock()) alive->constructing_ = false;
+  }
+  for (auto& weak : built) {
+    auto alive = weak.lock();
+    if (!alive || alive->destroyed_ || !alive->active_in_hierarchy()) continue;
+    auto list = alive->components_;
+    for (auto& c : list) {
+      if (alive->destroyed_ || !alive->active_in_hierarchy()) break;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        call(*c, "awake", &component::awake);
+      }
+      if (c->enabled_ && !c->live_ && alive->active_in_hierarchy() && !alive->destroyed_) {
+        c->live_ = true;
+        call(*c, "on_enable", &component::on_enable);
+      }
+    }
+  }
+}
+
+void runtime::wake(game_object& root) {
+  std::vector<std::shared_ptr<game_object>> nodes;
+  collect(root.shared_from_this(), nodes, true);
+  for (auto& node : nodes) {
+    if (node->constructing_) continue;
+    auto list = node->components_;
+    for (auto& c : list) {
+      if (node->destroyed_ || !node->active_in_hierarchy()) break;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        call(*c, "awake", &component::awake);
+      }
+      if (c->enabled_ && !c->live_ && node->active_in_hierarchy() && !node->destroyed_) {
+        c->live_ = true;
+        call(*c, "on_enable", &component::on_enable);
+      }
+    }
+  }
+}
+
+void runtime::sleep(game_object& root) {
+  std::vector<std::shared_ptr<game_object>> nodes;
+  collect(root.shared_from_this(), nodes, false);
+  for (auto& node : nodes) {
+    stop_routines_on(*node);
+    auto list = node->components_;
+    for (auto& c : list) {
+      if (c->live_ && !node->active_in_hierarchy()) {
+        c->live_ = false;
+        call(*c, "on_disable", &component::on_disable);
+      }
+    }
+  }
+}
+
+void runtime::schedule_destroy(std::shared_ptr<game_object> target) {
+  std::vector<std::shared_ptr<game_object>> nodes;
+  collect(target, nodes, false);
+  target->detach_from_parent();
+  for (auto& node : nodes) {
+    node->destroyed_ = true;
+    stop_routines_on(*node);
+  }
+  pending_destroy_.push_back(std::move(target));
+}
+
+void runtime::run_destroys() {
+  while (!pending_destroy_.empty()) {
+    auto batch = std::move(pending_destroy_);
+    pending_destroy_.clear();
+    std::vector<std::shared_ptr<game_object>> nodes;
+    for (auto& root : batch) collect(root, nodes, false);
+    for (auto& node : nodes) {
+      for (auto& c : std::vector(node->components_)) {
+        if (c->live_) {
+          c->live_ = false;
+          call(*c, "on_disable", &component::on_disable);
+        }
+      }
+    }
+    for (auto& node : nodes) {
+      for (auto& c : std::vector(node->components_)) {
+        if (c->awoken_) call(*c, "on_destroy", &component::on_destroy);
+      }
+    }
+    for (auto& node : nodes) {
+      stop_routines_on(*node);  // a routine started from on_destroy ends here too
+      objects_.erase(node->id());
+    }
+  }
+}
+
+void runtime::run_scene_load() {
+  if (!pending_scene_) return;
+  int number = *pending_scene_;
+  pending_scene_.reset();
+  for (auto& root : scene_holder_->children()) destroy(root);
+  run_destroys();
+  build_scene(number);
+}
+
+routine_handle runtime::start_routine(component& host, routine work) {
+  auto handle = work.release();
+  if (!handle) return {};
+  if (host.owner_ == nullptr || host.owner_->destroyed_ || !host.owner_->active_in_hierarchy()) {
+    handle.destroy();
+    log::error("a routine cannot start on a hidden or destroyed object", host.describe());
+    return {};
+  }
+  routine_entry entry{next_routine_++, host.weak_from_this(), host.owner_, handle};
+  std::uint64_t id = entry.id;
+  routines_.push_back(entry);
+  step_routine(id);
+  return routine_handle{id};
+}
+
+runtime::routine_entry* runtime::find_routine(std::uint64_t id) {
+  for (auto& entry : routines_) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+void runtime::step_routine(std::uint64_t id) {
+  auto* entry = find_routine(id);
+  if (entry == nullptr || entry->stopped || entry->running) return;
+  auto handle = entry->handle;
+  std::string where;
+  if (auto host = entry->host.lock()) where = host->describe();
+  entry->running = true;
+  handle.resume();
+  entry = find_routine(id);  // the step may have started routines, moving the table
+  if (entry == nullptr) return;
+  entry->running = false;
+  auto& promise = handle.promise();
+  if (promise.failure) {
+    auto failure = std::exchange(promise.failure, nullptr);
+    try {
+      std::rethrow_exception(failure);
+    } catch (...) {
+      log_current_exception(where + ": routine");
+    }
+    finish_routine(id);
+    return;
+  }
+  if (handle.done() || entry->stopped) {
+    finish_routine(id);
+    return;
+  }
+  entry->suspended_frame = frame_count_;
+  entry->wake_ns = time_ns_ + seconds_to_ns(promise.wait == wait_kind::seconds ? promise.wait_seconds : 0);
+}
+
+void runtime::finish_routine(std::uint64_t id) {
+  for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+    if (it->id == id) {
+      auto handle = it->handle;
+      routines_.erase(it);
+      handle.destroy();
+      return;
+    }
+  }
+}
+
+void runtime::stop_routine(routine_handle handle) {
+  auto* entry = find_routine(handle.id);
+  if (entry == nullptr) return;
+  if (entry->running) {
+    entry->stopped = true;
+  } else {
+    finish_routine(handle.id);
+  }
+}
+
+void runtime::stop_routines_of(const component& host) {
+  std::vector<std::uint64_t> ids;
+  for (auto& entry : routines_) {
+    if (entry.host.lock().get() == &host) ids.push_back(entry.id);
+  }
+  for (auto id : ids) stop_routine(routine_handle{id});
+}
+
+void runtime::stop_routines_on(const game_object& object) {
+  std::vector<std::uint64_t> ids;
+  for (auto& entry : routines_) {
+    if (entry.host_object == &object) ids.push_back(entry.id);
+  }
+  for (auto id : ids) stop_routine(routine_handle{id});
+}
+
+void runtime::run_routines(bool end_of_frame) {
+  std::vector<std::uint64_t> due;
+  for (auto& entry : routines_) {
+    if (entry.stopped || entry.running) continue;
+    wait_kind wait = entry.handle.promise().wait;
+    bool ready = end_of_frame ? wait == wait_kind::end_of_frame
+                              : wait != wait_kind::end_of_frame && entry.suspended_frame < frame_count_ &&
+                                    time_ns_ >= entry.wake_ns;
+    if (ready) due.push_back(entry.id);
+  }
+  for (auto id : due) step_routine(id);
+}
+
+void runtime::post_input(input_event event) {
+  std::lock_guard guard(input_lock_);
+  inputs_.push_back(std::move(event));
+}
+
+void runtime::apply_inputs() {
+  std::vector<input_event> batch;
+  {
+    std::lock_guard guard(input_lock_);
+    batch.swap(inputs_);
+  }
+  for (auto& event : batch) guarded("input", [&] { apply_input(event); });
+}
+
+std::optional<std::string> runtime::check_input(const input_event& event) const {
+  using kind = input_event::kind;
+  if (event.what == kind::pointer) return std::nullopt;
+  auto target = find_by_id(event.target);
+  if (!target) return "no such control: " + std::to_string(event.target);
+  if (!target->active_in_hierarchy()) return "control hidden: " + target->path();
+  auto interactable = [&](auto control) -> std::optional<std::string> {
+    if (!control) return "not that kind of control: " + target->path();
+    if (!control->interactable) return "control not interactable: " + target->path();
+    return std::nullopt;
+  };
+  switch (event.what) {
+    case kind::click:
+    case kind::press:
+    case kind::release: return interactable(target->get_component<button>());
+    case kind::toggle: return interactable(target->get_component<toggle>());
+    case kind::slide:
+      if (auto s = target->get_component<slider>()) return interactable(s);
+      return interactable(target->get_component<scrollbar>());
+    case kind::text: return interactable(target->get_component<input_field>());
+    case kind::choice: return interactable(target->get_component<dropdown>());
+    case kind::scroll:
+      if (!target->get_component<scroll_view>()) return "not a scroll view: " + target->path();
+      return std::nullopt;
+    case kind::audio_ended:
+      if (!target->get_component<audio_source>()) return "not an audio source: " + target->path();
+      return std::nullopt;
+    case kind::pointer: return std::nullopt;
+  }
+  return "unknown input";
+}
+
+void runtime::apply_input(const input_event& event) {
+  using kind = input_event::kind;
+  if (event.what == kind::click || event.what == kind::press || event.what == kind::pointer) pointer_pressed_ = true;
+  if (auto problem = check_input(event)) {
+    log::info("input ignored: " + *problem, "input");
+    return;
+  }
+  if (event.what == kind::pointer) return;
+  auto target = find_by_id(event.target);
+  switch (event.what) {
+    case kind::click: target->get_component<button>()->click(); break;
+    case kind::press: target->get_component<button>()->press(); break;
+    case kind::release: target->get_component<button>()->release(); break;
+    case kind::toggle: target->get_component<toggle>()->set_is_on(event.number != 0); break;
+    case kind::slide:
+      if (auto s = target->get_component<slider>()) {
+        s->set_value(static_cast<float>(event.number));
+      } else {
+        target->get_component<scrollbar>()->set_value(static_cast<float>(event.number));
+      }
+      break;
+    case kind::text: {
+      auto field = target->get_component<input_field>();
+      field->set_text(event.words);
+      field->end_edit();
+      break;
+    }
+    case kind::choice: target->get_component<dropdown>()->set_value(static_cast<int>(event.number)); break;
+    case kind::scroll:
+      target->get_component<scroll_view>()->set_vertical_normalized_position(static_cast<float>(event.number));
+      break;
+    case kind::audio_ended: target->get_component<audio_source>()->finished(); break;
+    case kind::pointer: break;
+  }
+}
+
+ref<game_object> runtime::find_by_id(std::uint64_t id) const {
+  auto found = objects_.find(id);
+  if (found == objects_.end()) return {};
+  auto alive = found->second.lock();
+  if (!alive || alive->destroyed_) return {};
+  return ref<game_object>(alive);
+}
+
+std::vector<ref<game_object>> runtime::roots() const {
+  auto list = scene_holder_->children();
+  for (auto& kept : kept_holder_->children()) list.push_back(kept);
+  return list;
+}
+
+void runtime::add_frame_end_listener(std::function<void()> listener) {
+  frame_end_listeners_.push_back(std::move(listener));
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input_event.hpp"
+#include "engine/ref.hpp"
+#include "engine/routine.hpp"
+
+namespace engine {
+
+class game_object;
+class component;
+
+// The engine: the registered scenes, the loaded one and the kept objects, the frame loop with its
+// fixed step, the timed routines, the input queue and deferred destruction. One lives at a time
+// (main() makes it, each test its own); game code reaches it through current().
+class runtime {
+public:
+  static constexpr std::int64_t fixed_step_ns = 20'000'000;  // 0.02 s
+  static constexpr std::int64_t frame_ns = 16'666'667;       // one frame of a 60 Hz manual clock
+
+  runtime();
+  ~runtime();
+  runtime(const runtime&) = delete;
+  runtime& operator=(const runtime&) = delete;
+
+  static runtime& current();
+  static bool exists();
+
+  // A scene: a number, a name, and the code that builds its root objects.
+  void register_scene(int number, std::string name, std::function<void()> build);
+  // Builds a scene at once, before the first frame (the engine's own first load).
+  void start(int number);
+  // Loads a scene at the end of this frame; the last request of a frame wins.
+  void load_scene(int number);
+  void load_scene(const std::string& name);
+  int scene_number() const { return scene_number_; }
+  std::string scene_name() const;
+
+  // One frame of the given length of game time.
+  void frame(double seconds);
+  // Frames of 1/60 s until `seconds` of game time have passed (the last one shorter).
+  void advance(double seconds);
+  void frames(int count);
+
+  double time() const { return static_cast<double>(time_ns_) / 1e9; }
+  double delta_time() const { return static_cast<double>(delta_ns_) / 1e9; }
+  static constexpr double fixed_delta_time() { return 0.02; }
+  std::int64_t frame_count() const { return frame_count_; }
+  std::int64_t fixed_step_count() const { return fixed_steps_; }
+
+  // Posts input from any thread; the loop applies it at the start of the next frame.
+  void post_input(input_event event);
+  // Why an input cannot be applied now (no such object, hidden, not interactable), or nothing.
+  std::optional<std::string> check_input(const input_event& event) const;
+  // Primary pointer button pressed during this frame (a click or press arrived).
+  bool pointer_pressed_this_frame() const { return pointer_pressed_; }
+
+  ref<game_object> find_by_id(std::uint64_t id) const;
+  // The loaded scene's roots, then the kept ones, which draw above them.
+  std::vector<ref<game_object>> roots() const;
+  // Walks every object of the loaded scene and then the kept ones, in drawing order.
+  template <class F>
+  void walk_all(F&& visit) const;
+
+  // Called after every frame, on the loop thread (the front-ends take their snapshot here).
+  void add_frame_end_listener(std::function<void()> listener);
+
+  // The number of routines still running (for tests and the benchmark).
+  std::size_t routine_count() const { return routines_.size(); }
+
+private:
+  friend class game_object;
+  friend class component;
+  friend ref<game_object> instantiate(const std::function<ref<game_object>(game_object&)>& make, game_object& parent);
+  friend void destroy(game_object& target);
+
+  struct scene_entry {
+    std::string name;
+    std::function<void()> build;
+  };
+  struct routine_entry {
+    std::uint64_t id;
+    std::weak_ptr<component> host;
+    const game_object* host_object;  // compared only, never followed
+    routine::handle_type handle;
+    std::int64_t wake_ns = 0;
+    std::int64_t suspended_frame = 0;
+    bool stopped = false;
+    bool running = false;
+  };
+
+  game_object& scene_holder() { return *scene_holder_; }
+  game_object& kept_holder() { return *kept_holder_; }
+
+  void register_object(const std::shared_ptr<game_object>& made);
+  void begin_construction();
+  void end_construction();
+  bool constructing() const { return construction_depth_ > 0; }
+
+  void wake(game_object& root);
+  void sleep(game_object& root);
+  void call(component& target, const char* what, void (component::*call)());
+  void schedule_destroy(std::shared_ptr<game_object> target);
+  void run_destroys();
+  void run_scene_load();
+  void build_scene(int number);
+  void frame_ns_step(std::int64_t delta);
+
+  routine_handle start_routine(component& host, routine work);
+  void stop_routine(routine_handle handle);
+  void stop_routines_of(const component& host);
+  void stop_routines_on(const game_object& object);
+  void step_routine(std::uint64_t id);
+  void run_routines(bool end_of_frame);
+  routine_entry* find_routine(std::uint64_t id);
+  void finish_routine(std::uint64_t id);
+
+  void apply_inputs();
+  void apply_input(const input_event& event);
+
+  std::map<int, scene_entry> scenes_;
+  int scene_number_ = -1;
+  std::optional<int> pending_scene_;
+
+  std::shared_ptr<game_object> scene_holder_;
+  std::shared_ptr<game_object> kept_holder_;
+  std::unordered_map<std::uint64_t, std::weak_ptr<game_object>> objects_;
+  std::vector<std::shared_ptr<game_object>> pending_destroy_;
+  std::vector<std::weak_ptr<game_object>> constructed_;
+  int construction_depth_ = 0;
+
+  std::vector<routine_entry> routines_;
+  std::uint64_t next_routine_ = 1;
+
+  mutable std::mutex input_lock_;
+  std::vector<input_event> inputs_;
+  bool pointer_pressed_ = false;
+
+  std::vector<std::function<void()>> frame_end_listeners_;
+
+  std::int64_t time_ns_ = 0;
+  std::int64_t delta_ns_ = 0;
+  std::int64_t fixed_steps_ = 0;
+  std::int64_t frame_count_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/game_object.hpp"
+
+namespace engine {
+template <class F>
+void runtime::walk_all(F&& visit) const {
+  if (!scene_holder_->walk(visit)) return;
+  kept_holder_->walk(visit);
+}
+}  // namespace engine
