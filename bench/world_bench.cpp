@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/json/json.hpp"
+
+namespace {
+
+struct bench_item {
+  int id = 0;
+  std::string name;
+  int num = 0;
+  float weight = 0.0f;
+  std::vector<int> element_value;
+};
+LIFESIM_RECORD(bench_item, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(num), LIFESIM_FIELD(weight),
+               LIFESIM_FIELD(element_value))
+
+struct bench_character {
+  int id = 0;
+  std::string name;
+  float gold_defense = 0.0f;
+  std::vector<std::shared_ptr<bench_item>> bag;
+};
+LIFESIM_RECORD(bench_character, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(gold_defense),
+               LIFESIM_FIELD(bag))
+
+// About the size of a late-game world state: a few hundred characters with full bags.
+std::vector<bench_character> crowded_world() {
+  std::vector<bench_character> world(400);
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    bench_character& someone = world.at(i);
+    someone.id = static_cast<int>(i);
+    someone.name = "云游散人" + std::to_string(i);
+    someone.gold_defense = 0.1f * static_cast<float>(i % 7);
+    for (int slot = 0; slot < 30; ++slot) {
+      auto stack = std::make_shared<bench_item>();
+      stack->id = slot;
+      stack->name = "聚气丹";
+      stack->num = slot * 3;
+      stack->weight = 0.25f * static_cast<float>(slot);
+      stack->element_value = {11, 23, 35};
+      someone.bag.push_back(stack);
+    }
+  }
+  return world;
+}
+
+void write_world(benchmark::State& state) {
+  const auto world = crowded_world();
+  for (auto _ : state) benchmark::DoNotOptimize(game::json::to_text(world));
+}
+BENCHMARK(write_world)->Unit(benchmark::kMillisecond);
+
+void read_world(benchmark::State& state) {
+  const std::string text = game::json::to_text(crowded_world());
+  for (auto _ : state) benchmark::DoNotOptimize(game::json::from_text<std::vector<bench_character>>(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(read_world)->Unit(benchmark::kMillisecond);
+
+}  // namespace
