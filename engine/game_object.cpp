@@ -14,7 +14,9 @@ std::atomic<std::uint64_t> next_object_id{1};
 
 game_object::game_object(std::string object_name) : name(std::move(object_name)), id_(next_object_id++) {}
 
-game_object::~game_object() = default;
+game_object::~game_object() {
+  for (auto& c : children_) c->parent_fast_ = nullptr;
+}
 
 ref<game_object> game_object::create(std::string object_name) {
   return runtime::current().scene_holder().add_child(std::move(object_name));
@@ -58,10 +60,10 @@ game_object* game_object::parent_object() const {
 bool game_object::active_in_hierarchy() const {
   for (const game_object* node = this; node != nullptr;) {
     if (!node->active_) return false;
-    auto up = node->parent_.lock();
-    if (!up) return node->holder_;  // an object out of every scene is shown nowhere
+    const game_object* up = node->parent_fast_;
+    if (up == nullptr) return node->holder_;  // an object out of every scene is shown nowhere
     if (up->holder_) return true;
-    node = up.get();
+    node = up;
   }
   return false;
 }
@@ -197,6 +199,7 @@ bool game_object::walk(const std::function<walk_step(const game_object&)>& visit
 
 void game_object::insert_child(std::shared_ptr<game_object> child, int index) {
   child->parent_ = weak_from_this();
+  child->parent_fast_ = this;
   auto at = children_.begin() + std::clamp(index, 0, child_count());
   children_.insert(at, std::move(child));
 }
@@ -207,6 +210,7 @@ std::shared_ptr<game_object> game_object::detach_from_parent() {
     std::erase_if(up->children_, [this](const auto& c) { return c.get() == this; });
   }
   parent_.reset();
+  parent_fast_ = nullptr;
   return self_ptr;
 }
 

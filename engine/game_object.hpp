@@ -130,6 +130,17 @@ private:
   friend void destroy(game_object& target);
 
   game_object* parent_object() const;
+  // Like walk, for visits that change nothing: no copy of each child list.
+  template <class F>
+  bool walk_unchanged(F& visit) const {
+    walk_step step = visit(*this);
+    if (step == walk_step::stop) return false;
+    if (step == walk_step::skip_children) return true;
+    for (auto& c : children_) {
+      if (!c->walk_unchanged(visit)) return false;
+    }
+    return true;
+  }
   bool is_holder() const { return holder_; }
   void attach(std::shared_ptr<component> made);
   void insert_child(std::shared_ptr<game_object> child, int index);
@@ -143,6 +154,9 @@ private:
   bool destroyed_ = false;
   bool constructing_ = false;  // built inside a template or scene build; woken when it ends
   std::weak_ptr<game_object> parent_;
+  // The same parent for the hot walks up the tree; cleared whenever the link goes, including
+  // when the parent itself is freed, so it never points at a freed object.
+  game_object* parent_fast_ = nullptr;
   std::vector<std::shared_ptr<game_object>> children_;
   std::vector<std::shared_ptr<component>> components_;
 };

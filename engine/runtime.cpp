@@ -127,14 +127,16 @@ void runtime::frame_ns_step(std::int64_t delta) {
   apply_inputs();
 
   auto pass = [this](auto wanted) {
+    // Only shown objects are visited, so each one's own flag is enough below the holders.
     std::vector<std::shared_ptr<component>> list;
-    walk_all([&](const game_object& node) {
-      if (!node.active_in_hierarchy()) return game_object::walk_step::skip_children;
+    auto visit = [&](const game_object& node) {
+      if (!node.active_) return game_object::walk_step::skip_children;
       for (auto& c : node.components_) {
         if (wanted(*c)) list.push_back(c);
       }
       return game_object::walk_step::go_on;
-    });
+    };
+    if (scene_holder_->walk_unchanged(visit)) kept_holder_->walk_unchanged(visit);
     return list;
   };
 
@@ -166,7 +168,12 @@ void runtime::frame_ns_step(std::int64_t delta) {
 }
 
 void runtime::call(component& target, const char* what, void (component::*method)()) {
-  guarded(target.describe() + ": " + what, [&] { (target.*method)(); });
+  try {
+    (target.*method)();
+  } catch (...) {
+    // The place is worked out only when something went wrong: it costs a walk up the tree.
+    log_current_exception(target.describe() + ": " + what);
+  }
 }
 
 void runtime::register_object(const std::shared_ptr<game_object>& made) {
@@ -308,8 +315,7 @@ void runtime::step_routine(std::uint64_t id) {
   auto* entry = find_routine(id);
   if (entry == nullptr || entry->stopped || entry->running) return;
   auto handle = entry->handle;
-  std::string where;
-  if (auto host = entry->host.lock()) where = host->describe();
+  auto host = entry->host;
   entry->running = true;
   handle.resume();
   entry = find_routine(id);  // the step may have started routines, moving the table
@@ -321,7 +327,8 @@ void runtime::step_routine(std::uint64_t id) {
     try {
       std::rethrow_exception(failure);
     } catch (...) {
-      log_current_exception(where + ": routine");
+      auto alive = host.lock();
+      log_current_exception((alive ? alive->describe() : std::string("(gone)")) + ": routine");
     }
     finish_routine(id);
     return;
