@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "persistence/base_save.hpp"
+#include "persistence/save_date.hpp"
+#include "persistence/save_error.hpp"
+#include "save_folder_fixture.hpp"
+#include "world/json/json.hpp"
+
+namespace {
+
+using game::save_date;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A small world state in the shape of the real one: a few values, a queue, a flag.
+struct world_state {
+  int year = 0;
+  std::vector<int> next_event;
+  bool is_special_name = false;
+};
+LIFESIM_RECORD(world_state, LIFESIM_FIELD(year), LIFESIM_FIELD(next_event), LIFESIM_FIELD(is_special_name))
+
+class save_date_test : public save_folder_fixture {
+protected:
+  std::filesystem::path life_folder() const { return data_folder_ / "game_data" / "save_data1"; }
+
+  static save_date counters() { return game::base_save::load_data<save_date>("save_data1/otherdate.bin"); }
+};
+
+TEST_F(save_date_test, a_save_makes_the_folders_and_a_load_brings_the_world_state_back) {
+  save_date::save(world_state{12, {30, 388}, true}, 1);
+  EXPECT_EQ(save_date::life_folder(1), life_folder());
+  EXPECT_THAT(names_in(life_folder()), ElementsAre("otherdate.bin", "savedate.bin"));
+
+  world_state loaded = save_date::load<world_state>(1, false);
+  EXPECT_EQ(loaded.year, 12);
+  EXPECT_THAT(loaded.next_event, ElementsAre(30, 388));
+  EXPECT_TRUE(loaded.is_special_name);
+}
+
+TEST_F(save_date_test, saves_and_continues_are_counted_but_a_summary_view_is_not) {
+  save_date::save(world_state{}, 1);
+  save_date::save(world_state{}, 1);
+  save_date::load<world_state>(1, true);
+  save_date::load<world_state>(1, false);
+  EXPECT_EQ(counters().save_time, 2);
+  EXPECT_EQ(counters().load_time, 1);
+}
+
+TEST_F(save_date_test, the_counters_of_a_life_folder_left_behind_go_on_from_their_values) {
+  std::filesystem::create_directories(life_folder());
+  game::base_save::save_data(save_date{5, 2}, "save_data1/otherdate.bin");
+  save_date::save(world_state{}, 1);
+  save_date::load<world_state>(1, true);
+  EXPECT_EQ(counters().save_time, 6);
+  EXPECT_EQ(counters().load_time, 3);
+}
+
+TEST_F(save_date_test, counters_stop_at_the_int_limit) {
+  constexpr int most = std::numeric_limits<int>::max();
+  std::filesystem::create_directories(life_folder());
+  game::base_save::save_data(save_date{most, most}, "save_data1/otherdate.bin");
+  save_date::save(world_state{}, 1);
+  save_date::load<world_state>(1, true);
+  EXPECT_EQ(counters().save_time, most);
+  EXPECT_EQ(counters().load_time, most);
+}
+
+TEST_F(save_date_test, loading_a_slot_without_its_folder_fails_and_creates_nothing) {
+  for (bool is_load : {false, true}) {
+    EXPECT_THROW(save_date::load<world_state>(1, is_load), game::save_error) << is_load;
+    EXPECT_FALSE(std::filesystem::exists(data_folder_ / "game_data")) << is_load;
+  }
+}
+
+TEST_F(save_date_test, a_folder_without_the_world_state_gets_a_default_one_written_and_returned) {
+  std::filesystem::create_directories(life_folder());
+  world_state loaded = save_date::load<world_state>(1, false);
+  EXPECT_EQ(loaded.year, 0);
+  EXPECT_THAT(loaded.next_event, IsEmpty());
+  EXPECT_THAT(names_in(life_folder()), ElementsAre("savedate.bin"));
+}
+
+TEST_F(save_date_test, a_continue_whose_world_state_does_not_read_is_not_counted) {
+  std::filesystem::create_directories(life_folder());
+  game::base_save::save_text("save_data1/savedate.bin", "{\"year\":");
+  auto before = read_file(life_folder() / "savedate.bin");
+  EXPECT_THROW(save_date::load<world_state>(1, true), game::save_error);
+  EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before);
+  EXPECT_THAT(names_in(life_folder()), ElementsAre("savedate.bin"));
+}
+
+TEST_F(save_date_test, used_names_start_empty_and_come_back_in_order) {
+  EXPECT_THAT(save_date::random_name_load(1), IsEmpty());
+  EXPECT_THAT(names_in(life_folder()), ElementsAre("random_name.bin"));
+
+  std::vector<std::string> names = save_date::random_name_load(1);
+  names.insert(names.end(), {"林清月", "赵无极"});
+  save_date::random_name_save(names, 1);
+  EXPECT_THAT(save_date::random_name_load(1), ElementsAre("林清月", "赵无极"));
+}
+
+TEST_F(save_date_test, saving_used_names_makes_the_life_folder) {
+  save_date::random_name_save({"林清月"}, 1);
+  EXPECT_EQ(game::base_save::load_text_if_present("save_data1/random_name.bin"), "[\"林清月\"]");
+}
+
+}  // namespace
