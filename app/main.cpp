@@ -1,6 +1,103 @@
+#include <csignal>
+#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::cout << "lifesim: the engine layer is built; the game's screens are not yet.\n";
+#include "app/command_line.hpp"
+#include "app/game_scenes.hpp"
+#include "engine/app.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/settings.hpp"
+#include "front/access_token.hpp"
+#include "front/browser_launcher.hpp"
+#include "front/frame_loop.hpp"
+#include "front/headless_driver.hpp"
+#include "front/json_text.hpp"
+#include "front/snapshot.hpp"
+#include "front/snapshot_store.hpp"
+#include "front/test_scene.hpp"
+#include "front/web_server.hpp"
+
+namespace {
+
+// Ctrl-C and a polite kill end the frame loop, so the server closes and the program exits cleanly.
+void request_quit(int) { engine::app::quit(); }
+
+void on_stop_signals() {
+  struct sigaction action {};
+  action.sa_handler = request_quit;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+std::string page_address(const std::string& host, int port, const std::string& token) {
+  std::string shown_host = host.find(':') == std::string::npos ? host : "[" + host + "]";
+  return "http://" + shown_host + ":" + std::to_string(port) + "/?token=" + token;
+}
+
+// Serves the page and runs the frames in real time until the game or a signal asks to quit.
+int serve(engine::runtime& rt, front::snapshot_store& snapshots, const command_line& options) {
+  rt.add_frame_end_listener([&] { snapshots.publish(front::json_text(front::build_snapshot(rt))); });
+  snapshots.publish(front::json_text(front::build_snapshot(rt)));
+  std::string token = front::make_access_token();
+  front::web_server server(snapshots, [&rt](engine::input_event event) { rt.post_input(std::move(event)); },
+                           engine::app::content_path(), token);
+  int port = server.bind(options.host, options.port);
+  server.start();
+  std::string address = page_address(options.host, port, token);
+  std::cout << "lifesim: play at " << address << std::endl;
+  if (options.open_browser) front::open_in_browser(address);
+  on_stop_signals();
+  engine::app::reset_quit();
+  front::run_frame_loop(rt);
+  server.stop();
   return 0;
+}
+
+int run(const command_line& options) {
+  if (options.data_dir) engine::app::set_persistent_data_path(*options.data_dir);
+  if (options.content_dir) engine::app::set_content_path(*options.content_dir);
+  engine::settings::load(engine::app::content_path() / "settings.ini");
+  engine::app::set_debug_build(engine::settings::get_flag("debug_build", false));
+  if (options.seed) engine::random::seed(*options.seed);
+
+  front::snapshot_store snapshots;
+  engine::runtime rt;
+  if (options.test_scene) {
+    front::register_test_scene(rt);
+  } else {
+    register_game_scenes(rt);
+  }
+  rt.start(0);
+  if (options.headless) {
+    front::headless_driver driver(rt);
+    driver.run(std::cin, std::cout);
+    return 0;
+  }
+  return serve(rt, snapshots, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  command_line options;
+  try {
+    options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "lifesim: " << e.what() << "\n(lifesim --help lists the options)\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << command_line_help();
+    return 0;
+  }
+  try {
+    return run(options);
+  } catch (const std::exception& e) {
+    std::cerr << "lifesim: " << e.what() << '\n';
+    return 1;
+  }
 }

@@ -1,0 +1,44 @@
+#include "front/content_media.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace front {
+namespace {
+
+// A content file larger than this is a mistake in the pack, not something to send a phone.
+constexpr std::uintmax_t largest_media_file = 32u * 1024 * 1024;
+
+std::optional<media_file> read_media(const std::filesystem::path& file, const char* content_type) {
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(file, failure)) return std::nullopt;
+  auto size = std::filesystem::file_size(file, failure);
+  if (failure || size > largest_media_file) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  media_file media{content_type, std::string(std::istreambuf_iterator<char>(in), {})};
+  return media;
+}
+
+}  // namespace
+
+bool is_media_name(std::string_view name) {
+  return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+         });
+}
+
+std::optional<media_file> find_picture(const std::filesystem::path& content, std::string_view name) {
+  if (!is_media_name(name)) return std::nullopt;
+  return read_media(content / "pictures" / (std::string(name) + ".png"), "image/png");
+}
+
+std::optional<media_file> find_sound(const std::filesystem::path& content, std::string_view name) {
+  if (!is_media_name(name)) return std::nullopt;
+  if (auto ogg = read_media(content / "sounds" / (std::string(name) + ".ogg"), "audio/ogg")) return ogg;
+  return read_media(content / "sounds" / (std::string(name) + ".wav"), "audio/wav");
+}
+
+}  // namespace front

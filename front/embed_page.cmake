@@ -1,0 +1,22 @@
+# Writes OUTPUT, a C++ source that holds every file of FILES (a ;-list) as a string literal, so
+# the program carries its page and needs no folder of web files beside it.
+set(body "// Written by front/embed_page.cmake from front/page/; edit those files, not this one.\n")
+string(APPEND body "#include \"front/embedded_page.hpp\"\n\n#include <array>\n\nnamespace front {\nnamespace {\n\n")
+set(table "")
+set(index 0)
+foreach(file IN LISTS FILES)
+  get_filename_component(name ${file} NAME)
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR byte_count "${hex_length} / 2")
+  # Every byte as \xNN: an escape ends at the next backslash, so no digit can run into it.
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
+  string(REPEAT "\\\\x.." 32 line_of_bytes)
+  string(REGEX REPLACE "(${line_of_bytes})" "\\1\"\n    \"" escaped "${escaped}")
+  string(APPEND body "constexpr char file_${index}[] =\n    \"${escaped}\";\n\n")
+  string(APPEND table "    embedded_file{\"${name}\", std::string_view(file_${index}, ${byte_count})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "constexpr std::array<embedded_file, ${index}> files{{\n${table}}};\n\n}  // namespace\n\n")
+string(APPEND body "std::span<const embedded_file> embedded_page_files() { return files; }\n\n}  // namespace front\n")
+file(WRITE ${OUTPUT} "${body}")

@@ -1,0 +1,491 @@
+"use strict";
+// Draws the shown object tree that the program sends and posts back what the player does.
+// It knows controls, never the game. Every text goes into the page through textContent, and every
+// name that becomes part of an address is checked first, so no game or save text can add markup.
+(() => {
+  const token = new URLSearchParams(location.search).get("token") || "";
+  const screen = document.getElementById("screen");
+  const statusLine = document.getElementById("status");
+
+  const SCREEN_WIDTH = 420;
+  const SCREEN_HEIGHT = 840;
+  const MEDIA_NAME = /^[A-Za-z0-9_-]{1,64}$/;
+  const HEX_COLOUR = /^#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?$/;
+  // A scroll view the player moved lately keeps the player's position over the program's.
+  const SCROLL_HANDS_OFF_MS = 800;
+
+  // Drawn objects by id: { el, kids, parts, seen, ... } with the last data drawn of each part.
+  const drawn = new Map();
+  let version = 0;
+
+  function withToken(path) {
+    return path + (path.includes("?") ? "&" : "?") + "token=" + encodeURIComponent(token);
+  }
+
+  // ---- input: posted one after another, so the program sees them in the order they happened.
+  let posting = Promise.resolve();
+  function post(event) {
+    posting = posting
+      .then(() =>
+        fetch(withToken("/input"), {
+          method: "POST",
+          headers: { "Content-Type": "application/json" },
+          body: JSON.stringify(event),
+        })
+      )
+      .catch(() => showStatus("输入未能送达"));
+  }
+
+  function showStatus(words) {
+    statusLine.textContent = words;
+    statusLine.hidden = false;
+  }
+  function hideStatus() {
+    statusLine.hidden = true;
+  }
+
+  // ---- fitting the phone-shaped screen: a phone gets all of its own screen, a desktop a scaled phone.
+  function fit() {
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    if (w <= 520) {
+      screen.classList.remove("framed");
+      screen.style.width = w + "px";
+      screen.style.height = h + "px";
+      screen.style.transform = "none";
+    } else {
+      const scale = Math.min(w / SCREEN_WIDTH, h / SCREEN_HEIGHT) * 0.94;
+      screen.classList.add("framed");
+      screen.style.width = SCREEN_WIDTH + "px";
+      screen.style.height = SCREEN_HEIGHT + "px";
+      screen.style.transform = "scale(" + scale + ")";
+    }
+  }
+  window.addEventListener("resize", fit);
+  fit();
+
+  // Any press on the screen is the primary pointer going down, which scripts may wait for.
+  screen.addEventListener("pointerdown", (e) => {
+    if (e.button === 0) post({ kind: "pointer" });
+  }, true);
+
+  // ---- helpers
+  function element(tag, className) {
+    const el = document.createElement(tag);
+    if (className) el.className = className;
+    return el;
+  }
+  function colourOf(value, fallback) {
+    return typeof value === "string" && HEX_COLOUR.test(value) ? value : fallback;
+  }
+  function px(value) {
+    return Number.isFinite(value) ? value + "px" : "";
+  }
+  function same(a, b) {
+    return JSON.stringify(a) === JSON.stringify(b);
+  }
+
+  // ---- labels: runs of styled text, each a span filled through textContent.
+  const VERTICAL = { upper: "top", middle: "middle", lower: "bottom" };
+  function drawLabel(entry, text) {
+    if (same(entry.text, text)) return;
+    entry.text = text;
+    let label = entry.parts.label;
+    if (!label) {
+      label = entry.parts.label = element("div", "label");
+      entry.el.insertBefore(label, entry.kids);
+    }
+    const [vertical, horizontal] = String(text.align || "upper_left").split("_");
+    label.className = "label " + (VERTICAL[vertical] || "top") + " " +
+      ({ left: "left", center: "center", right: "right" }[horizontal] || "left");
+    label.style.fontSize = px(Math.min(Math.max(Number(text.size) || 14, 1), 400));
+    label.style.color = colourOf(text.color, "");
+    const line = element("div");
+    for (const run of text.runs || []) {
+      const span = element("span");
+      span.textContent = String(run.text);
+      if (run.color) span.style.color = colourOf(run.color, "");
+      if (Number.isFinite(run.size)) span.style.fontSize = px(Math.min(Math.max(run.size, 1), 400));
+      if (run.bold) span.style.fontWeight = "700";
+      if (run.italic) span.style.fontStyle = "italic";
+      line.appendChild(span);
+    }
+    label.replaceChildren(line);
+  }
+
+  // ---- pictures: content/pictures/NAME.png, a plain box of the colour where there is none.
+  const missingPictures = new Set();
+  function drawImage(entry, image, leaf) {
+    const key = { image, leaf };
+    if (same(entry.image, key)) return;
+    entry.image = key;
+    const name = String(image.sprite || "");
+    const colour = colourOf(image.color, "#ffffff");
+    const usable = MEDIA_NAME.test(name) && !missingPictures.has(name);
+    let picture = entry.parts.picture;
+    const wanted = usable ? "IMG" : "DIV";
+    if (!picture || picture.tagName !== wanted) {
+      if (picture) picture.remove();
+      picture = entry.parts.picture = usable ? element("img", "picture") : element("div", "box");
+      if (usable) {
+        picture.alt = "";
+        picture.draggable = false;
+        picture.addEventListener("error", () => {
+          missingPictures.add(name);
+          entry.image = null;
+          drawImage(entry, image, leaf);
+        });
+      }
+      entry.el.insertBefore(picture, entry.el.firstChild);
+    }
+    if (usable) {
+      const src = withToken("/pictures/" + name + ".png");
+      if (picture.getAttribute("src") !== src) picture.src = src;
+      picture.style.opacity = String(Math.min(Math.max(parseInt(colour.slice(7, 9) || "ff", 16) / 255, 0), 1));
+    } else {
+      picture.style.backgroundColor = colour;
+    }
+    picture.classList.toggle("natural", usable && leaf);
+    const fill = Number.isFinite(image.fill) ? Math.min(Math.max(image.fill, 0), 1) : 1;
+    picture.style.clipPath = fill < 1 ? "inset(0 " + (1 - fill) * 100 + "% 0 0)" : "";
+    entry.el.classList.toggle("picture-only", leaf);
+  }
+
+  // ---- buttons: click, and press and release for the ones that act while held.
+  function drawButton(entry, button) {
+    const el = entry.el;
+    entry.interactable = !!button.interactable;
+    el.classList.add("button");
+    el.classList.toggle("disabled", !entry.interactable);
+    el.setAttribute("aria-disabled", entry.interactable ? "false" : "true");
+    if (entry.buttonBound) return;
+    entry.buttonBound = true;
+    el.setAttribute("role", "button");
+    el.tabIndex = 0;
+    const release = () => {
+      if (!entry.held) return;
+      entry.held = false;
+      el.classList.remove("held");
+      post({ kind: "release", id: entry.id });
+    };
+    el.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0 || !entry.interactable || !entry.hasButton) return;
+      entry.held = true;
+      el.classList.add("held");
+      post({ kind: "press", id: entry.id });
+    });
+    el.addEventListener("pointerup", release);
+    el.addEventListener("pointercancel", release);
+    el.addEventListener("pointerleave", release);
+    el.addEventListener("click", (e) => {
+      if (!entry.interactable || !entry.hasButton || e.target.closest(".control")) return;
+      post({ kind: "click", id: entry.id });
+    });
+    el.addEventListener("keydown", (e) => {
+      if ((e.key === "Enter" || e.key === " ") && entry.interactable && entry.hasButton && e.target === el) {
+        e.preventDefault();
+        post({ kind: "click", id: entry.id });
+      }
+    });
+  }
+
+  // The one form control an object may have: a toggle, a slider or scroll bar, an input or a list.
+  function controlOf(entry, tag, type, kind) {
+    let control = entry.parts.control;
+    if (control && control.dataset.kind === kind) return { control, made: false };
+    if (control) control.remove();
+    control = entry.parts.control = element(tag, "control");
+    if (type) control.type = type;
+    control.dataset.kind = kind;
+    entry.el.insertBefore(control, entry.kids);
+    return { control, made: true };
+  }
+
+  function drawToggle(entry, toggle) {
+    const { control, made } = controlOf(entry, "input", "checkbox", "toggle");
+    if (made) control.addEventListener("change", () => post({ kind: "toggle", id: entry.id, value: control.checked }));
+    control.checked = !!toggle.on;
+    control.disabled = !toggle.interactable;
+  }
+
+  const UPRIGHT = { bottom_to_top: true, top_to_bottom: true };
+  function drawRange(entry, data, kind, min, max, step) {
+    const { control, made } = controlOf(entry, "input", "range", kind);
+    if (made) {
+      let pending = null;
+      const send = () => {
+        if (pending === null) return;
+        post({ kind: "slide", id: entry.id, value: pending });
+        pending = null;
+      };
+      control.addEventListener("pointerdown", () => { entry.dragging = true; });
+      control.addEventListener("pointerup", () => { entry.dragging = false; });
+      control.addEventListener("input", () => {
+        // A drag makes many values; the latest one every few frames is enough.
+        const first = pending === null;
+        pending = Number(control.value);
+        if (first) setTimeout(send, 40);
+      });
+      control.addEventListener("change", () => {
+        pending = Number(control.value);
+        send();
+        entry.dragging = false;
+      });
+    }
+    control.min = String(min);
+    control.max = String(max);
+    control.step = step;
+    control.disabled = !data.interactable;
+    control.classList.toggle("upright", !!UPRIGHT[data.direction]);
+    control.style.direction = data.direction === "right_to_left" || data.direction === "bottom_to_top" ? "rtl" : "";
+    if (!entry.dragging) control.value = String(data.value);
+  }
+
+  function drawInput(entry, input) {
+    const { control, made } = controlOf(entry, "input", "text", "input");
+    if (made) {
+      control.autocomplete = "off";
+      control.spellcheck = false;
+      control.addEventListener("change", () => post({ kind: "text", id: entry.id, text: control.value }));
+      control.addEventListener("keydown", (e) => {
+        if (e.key === "Enter") control.blur();
+      });
+    }
+    control.placeholder = String(input.placeholder || "");
+    control.disabled = !input.interactable;
+    if (document.activeElement !== control) control.value = String(input.text);
+  }
+
+  function drawDropdown(entry, dropdown) {
+    const { control, made } = controlOf(entry, "select", null, "dropdown");
+    if (made) control.addEventListener("change", () => post({ kind: "choice", id: entry.id, value: control.selectedIndex }));
+    if (!same(entry.options, dropdown.options)) {
+      entry.options = dropdown.options;
+      control.replaceChildren(...(dropdown.options || []).map((words) => {
+        const option = element("option");
+        option.textContent = String(words);
+        return option;
+      }));
+    }
+    control.disabled = !dropdown.interactable;
+    if (document.activeElement !== control) control.selectedIndex = Number(dropdown.value) || 0;
+  }
+
+  // ---- scroll views: vertical position 0 is the bottom, 1 the top.
+  function bindScrolling(entry) {
+    if (entry.scrollBound) return;
+    entry.scrollBound = true;
+    let timer = null;
+    entry.kids.addEventListener("scroll", () => {
+      const room = entry.kids.scrollHeight - entry.kids.clientHeight;
+      if (entry.settingScroll !== null && Math.abs(entry.kids.scrollTop - entry.settingScroll) < 2) return;
+      entry.settingScroll = null;
+      entry.scrolledAt = performance.now();
+      if (room <= 0 || !entry.scrollView) return;
+      clearTimeout(timer);
+      timer = setTimeout(() => {
+        const now = entry.kids.scrollHeight - entry.kids.clientHeight;
+        if (now > 0) post({ kind: "scroll", id: entry.id, value: 1 - entry.kids.scrollTop / now });
+      }, 120);
+    });
+  }
+  function applyScroll(entry) {
+    if (!entry.scrollView || performance.now() - (entry.scrolledAt || -Infinity) < SCROLL_HANDS_OFF_MS) return;
+    const room = entry.kids.scrollHeight - entry.kids.clientHeight;
+    if (room <= 0) return;
+    const top = Math.round((1 - Math.min(Math.max(entry.scrollView.position, 0), 1)) * room);
+    if (Math.abs(entry.kids.scrollTop - top) < 1) return;
+    entry.settingScroll = top;
+    entry.kids.scrollTop = top;
+  }
+
+  // ---- sounds: content/sounds/NAME, started again whenever the program's play count grows.
+  function drawAudio(entry, audio) {
+    const clip = String(audio.clip || "");
+    if (!MEDIA_NAME.test(clip)) return;
+    if (!entry.player || entry.player.clip !== clip) {
+      stopAudio(entry);
+      const player = new Audio(withToken("/sounds/" + clip));
+      entry.player = { element: player, clip, plays: 0 };
+      const ended = () => {
+        if (!player.loop) post({ kind: "audio_ended", id: entry.id });
+      };
+      player.addEventListener("ended", ended);
+      player.addEventListener("error", ended);
+    }
+    const player = entry.player.element;
+    player.loop = !!audio.loop;
+    player.volume = Math.min(Math.max(Number(audio.volume) || 0, 0), 1);
+    const plays = Number(audio.plays) || 0;
+    if (audio.playing && plays !== entry.player.plays) {
+      player.currentTime = 0;
+      player.play().catch(() => {
+        if (!player.loop) post({ kind: "audio_ended", id: entry.id });
+      });
+    } else if (!audio.playing && !player.paused) {
+      player.pause();
+    }
+    entry.player.plays = plays;
+  }
+  function stopAudio(entry) {
+    if (!entry.player) return;
+    entry.player.element.pause();
+    entry.player = null;
+  }
+
+  // ---- layout hints: how an object arranges its children, and its own size and place.
+  const ANCHORS = {
+    upper_left: [0, 0], upper_center: [50, 0], upper_right: [100, 0],
+    middle_left: [0, 50], middle_center: [50, 50], middle_right: [100, 50],
+    lower_left: [0, 100], lower_center: [50, 100], lower_right: [100, 100],
+  };
+  function drawLayout(entry, layout, parentArrange) {
+    const el = entry.el;
+    const kids = entry.kids;
+    const arrange = layout ? layout.arrange : "column";
+    const scrolls = arrange === "scrolling" || !!entry.scrollView;
+    kids.className = "kids" + (arrange === "row" ? " row" : "") + (arrange === "grid" ? " grid" : "") +
+      (arrange === "overlay" ? " overlay" : "") + (scrolls ? " scrolls" : "") +
+      (entry.scrollView && entry.scrollView.horizontal ? " sideways" : "");
+    kids.style.gap = layout ? px(layout.spacing) : "4px";
+    kids.style.gridTemplateColumns = arrange === "grid"
+      ? "repeat(" + Math.min(Math.max(Math.floor(layout.columns) || 1, 1), 24) + ", minmax(0, 1fr))" : "";
+    el.classList.toggle("scroller", scrolls);
+    const width = layout && layout.width > 0 ? layout.width : 0;
+    const height = layout && layout.height > 0 ? layout.height : 0;
+    el.style.width = width ? px(width) : "";
+    el.style.height = height ? px(height) : "";
+    el.classList.toggle("sized", !!(width || height));
+    // In an overlay a child sits at one of nine places of its parent, or fills it; offsets run
+    // right and down in page pixels.
+    el.style.left = el.style.top = el.style.right = el.style.bottom = el.style.transform = "";
+    if (parentArrange === "overlay") {
+      const place = layout ? layout.place : "fill";
+      const dx = layout ? layout.offset_x || 0 : 0;
+      const dy = layout ? layout.offset_y || 0 : 0;
+      const anchor = ANCHORS[place];
+      if (!anchor) {
+        el.style.left = el.style.top = el.style.right = el.style.bottom = "0";
+      } else {
+        el.style.left = anchor[0] + "%";
+        el.style.top = anchor[1] + "%";
+        el.style.transform = "translate(" + -anchor[0] + "%, " + -anchor[1] + "%) translate(" + dx + "px, " + dy + "px)";
+      }
+    }
+    return arrange;
+  }
+
+  // ---- the tree
+  function entryFor(object) {
+    let entry = drawn.get(object.id);
+    if (entry) return entry;
+    const el = element("div", "node");
+    const kids = element("div", "kids");
+    el.appendChild(kids);
+    el.dataset.id = String(object.id);
+    entry = { id: object.id, el, kids, parts: {}, settingScroll: null };
+    drawn.set(object.id, entry);
+    return entry;
+  }
+
+  function removePart(entry, part, memo) {
+    if (entry.parts[part]) {
+      entry.parts[part].remove();
+      delete entry.parts[part];
+    }
+    if (memo) entry[memo] = null;
+  }
+
+  function update(object, parentArrange, seen, depth) {
+    const entry = entryFor(object);
+    seen.add(object.id);
+    const el = entry.el;
+    el.dataset.name = String(object.name);
+    el.classList.toggle("layer", depth === 0);
+    const children = Array.isArray(object.children) ? object.children : [];
+    entry.scrollView = object.scroll_view || null;
+    entry.hasButton = !!object.button;
+
+    const hasControl = !!(object.toggle || object.slider || object.scrollbar || object.input || object.dropdown);
+    if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
+    else removePart(entry, "picture", "image");
+    if (object.text) drawLabel(entry, object.text);
+    else removePart(entry, "label", "text");
+
+    if (object.toggle) drawToggle(entry, object.toggle);
+    else if (object.slider) {
+      const s = object.slider;
+      drawRange(entry, s, "slider", Math.min(s.min, s.max), Math.max(s.min, s.max), s.whole ? "1" : "any");
+    } else if (object.scrollbar) drawRange(entry, object.scrollbar, "scrollbar", 0, 1, "any");
+    else if (object.input) drawInput(entry, object.input);
+    else if (object.dropdown) drawDropdown(entry, object.dropdown);
+    else removePart(entry, "control", "options");
+
+    if (object.button) drawButton(entry, object.button);
+    else if (entry.buttonBound) {
+      el.classList.remove("button", "disabled");
+      el.removeAttribute("role");
+      el.removeAttribute("tabindex");
+    }
+    if (object.audio) drawAudio(entry, object.audio);
+    else stopAudio(entry);
+
+    // Pictures, labels and controls catch the pointer; empty containers let it through to what
+    // lies below, as the original screens expect.
+    el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView));
+
+    const arrange = drawLayout(entry, object.layout || null, parentArrange);
+    if (entry.scrollView) bindScrolling(entry);
+    placeChildren(entry.kids, children.map((child) => update(child, arrange, seen, depth + 1)));
+    return el;
+  }
+
+  // Puts the elements in the container in this order (later ones draw on top), moving only those
+  // out of place so that a control being used keeps its focus.
+  function placeChildren(container, elements) {
+    elements.forEach((el, index) => {
+      if (container.children[index] !== el) container.insertBefore(el, container.children[index] || null);
+    });
+    while (container.children.length > elements.length) container.lastElementChild.remove();
+  }
+
+  function render(snapshot) {
+    const seen = new Set();
+    const roots = Array.isArray(snapshot.roots) ? snapshot.roots : [];
+    placeChildren(screen, roots.map((root) => update(root, null, seen, 0)));
+    for (const [id, entry] of drawn) {
+      if (!seen.has(id)) {
+        stopAudio(entry);
+        entry.el.remove();
+        drawn.delete(id);
+      }
+    }
+    for (const entry of drawn.values()) applyScroll(entry);
+    screen.dataset.version = String(version);
+  }
+
+  // ---- the long poll: the answer comes when the snapshot changed, or "unchanged" after a while.
+  const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+  async function poll() {
+    for (;;) {
+      try {
+        const answer = await fetch(withToken("/snapshot?since=" + version), { cache: "no-store" });
+        if (!answer.ok) {
+          showStatus(answer.status === 403 ? "无权访问：请用程序给出的地址打开" : "游戏无应答");
+          await pause(2000);
+          continue;
+        }
+        const reading = await answer.json();
+        hideStatus();
+        if (!reading.unchanged) {
+          version = reading.version;
+          render(reading.snapshot);
+        }
+      } catch (e) {
+        showStatus("与游戏的连接已断开，正在重连……");
+        await pause(1000);
+      }
+    }
+  }
+  poll();
+})();
