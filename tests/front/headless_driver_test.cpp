@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/runtime.hpp"
+#include "front/headless_driver.hpp"
+#include "front/test_scene.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+struct headless : ::testing::Test {
+  engine::runtime rt;
+  front::headless_driver driver{rt};
+  void SetUp() override {
+    engine::log::set_echo(false);
+    front::register_test_scene(rt);
+    rt.start(0);
+  }
+  void TearDown() override { engine::log::set_echo(true); }
+
+  json ask(const json& command) { return driver.answer(command.dump()); }
+  std::vector<std::string> texts() { return ask({{"cmd", "texts"}}).at("texts"); }
+  bool shows(const std::string& words) {
+    auto all = texts();
+    return std::find(all.begin(), all.end(), words) != all.end();
+  }
+  std::uint64_t id_of(const std::string& name) {
+    std::uint64_t id = 0;
+    rt.walk_all([&](const engine::game_object& node) {
+      if (node.name == name && id == 0) id = node.id();
+      return engine::game_object::walk_step::go_on;
+    });
+    return id;
+  }
+};
+
+TEST_F(headless, runs_frames_on_its_manual_clock) {
+  EXPECT_EQ(rt.frame_count(), 0);
+  auto frames = ask({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(frames["ok"], true);
+  EXPECT_EQ(frames["frame"], 3);
+  auto advanced = ask({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(advanced["frame"], 3 + 30);
+  EXPECT_NEAR(advanced["time"].get<double>(), 3.0 / 60 + 0.5, 1e-6);
+  for (auto& bad : {json{{"cmd", "frames"}}, json{{"cmd", "frames"}, {"n", -1}}, json{{"cmd", "frames"}, {"n", 1.5}},
+                    json{{"cmd", "advance"}, {"seconds", "1"}}, json{{"cmd", "advance"}, {"seconds", 1e9}}}) {
+    EXPECT_EQ(ask(bad)["ok"], false) << bad;
+  }
+  EXPECT_EQ(rt.frame_count(), 33);
+}
+
+TEST_F(headless, tree_is_the_pages_snapshot_with_a_version) {
+  auto first = ask({{"cmd", "tree"}});
+  EXPECT_EQ(first["ok"], true);
+  EXPECT_EQ(first["snapshot"]["scene"], "front_test");
+  EXPECT_EQ(first["snapshot"]["roots"][0]["name"], "canvas");
+  EXPECT_EQ(first["snapshot"].dump().find("secret_button"), std::string::npos);  // hidden
+  EXPECT_EQ(ask({{"cmd", "tree"}})["version"], first["version"]);
+  ask({{"cmd", "click"}, {"text", "问候"}});
+  EXPECT_GT(ask({{"cmd", "tree"}})["version"], first["version"]);
+}
+
+TEST_F(headless, texts_are_plain_and_in_drawing_order) {
+  auto all = texts();
+  ASSERT_GE(all.size(), 3u);
+  EXPECT_EQ(all[0], "控件试验\n每种控件一件");
+  EXPECT_EQ(all[1], "问候");
+  EXPECT_EQ(all[2], "尚未问候");
+  EXPECT_EQ(all.back(), "<script>alert(1)</script> 朱砂 大字 斜体 粗体");
+  EXPECT_FALSE(shows("秘密"));
+}
+
+TEST_F(headless, buttons_lists_only_those_a_person_could_press) {
+  auto list = ask({{"cmd", "buttons"}})["buttons"];
+  std::vector<std::string> captions;
+  for (auto& b : list) captions.push_back(b["caption"]);
+  EXPECT_EQ(captions, (std::vector<std::string>{"问候", "按住", "鸣钟"}));
+  EXPECT_EQ(list[0]["name"], "greet_button");
+  EXPECT_EQ(list[0]["id"], id_of("greet_button"));
+}
+
+TEST_F(headless, click_by_caption_name_or_id_applies_at_once) {
+  EXPECT_EQ(ask({{"cmd", "click"}, {"text", "问候"}})["ok"], true);
+  EXPECT_TRUE(shows("问候了 1 次"));
+  ask({{"cmd", "click"}, {"name", "greet_button"}});
+  ask({{"cmd", "click"}, {"id", id_of("greet_button")}});
+  EXPECT_TRUE(shows("问候了 3 次"));
+}
+
+TEST_F(headless, refuses_controls_that_are_missing_hidden_or_locked) {
+  struct case_ {
+    json command;
+    std::string reason;
+  };
+  for (auto& c : std::vector<case_>{
+           {{{"cmd", "click"}, {"text", "不存在"}}, "no shown interactable button"},
+           {{{"cmd", "click"}, {"text", "锁定"}}, "no shown interactable button"},
+           {{{"cmd", "click"}, {"name", "locked_button"}}, "not interactable"},
+           {{{"cmd", "click"}, {"name", "secret_button"}}, "no shown button named"},
+           {{{"cmd", "click"}, {"id", id_of("secret_button")}}, "hidden"},
+           {{{"cmd", "click"}, {"id", 999999}}, "no such control"},
+           {{{"cmd", "click"}, {"id", id_of("greeting")}}, "not that kind of control"},
+           {{{"cmd", "click"}}, "name the control"},
+           {{{"cmd", "click"}, {"text", "问候"}, {"name", "greet_button"}}, "name the control"},
+           {{{"cmd", "set"}, {"name", "greeting"}, {"value", 1}}, "no shown control named"},
+           {{{"cmd", "set"}, {"text", "x"}, {"value", 1}}, "name the control"},
+           {{{"cmd", "set"}, {"name", "volume_slider"}}, "missing \"value\""},
+           {{{"cmd", "set"}, {"name", "volume_slider"}, {"value", "loud"}}, "number"},
+           {{{"cmd", "set"}, {"name", "sound_toggle"}, {"value", "on"}}, "true or false"},
+           {{{"cmd", "set"}, {"name", "name_input"}, {"value", 3}}, "string"},
+           {{{"cmd", "set"}, {"name", "realm_dropdown"}, {"value", "元婴"}}, "no option"},
+           {{{"cmd", "set"}, {"name", "realm_dropdown"}, {"value", 3}}, "index"},
+       }) {
+    auto answer = ask(c.command);
+    EXPECT_EQ(answer["ok"], false) << c.command;
+    EXPECT_NE(answer.value("error", "").find(c.reason), std::string::npos) << c.command << " -> " << answer;
+  }
+  EXPECT_TRUE(shows("尚未问候"));
+}
+
+TEST_F(headless, set_moves_each_kind_of_control_and_fires_its_listeners) {
+  EXPECT_EQ(ask({{"cmd", "set"}, {"name", "volume_slider"}, {"value", 7}})["ok"], true);
+  ask({{"cmd", "set"}, {"name", "name_input"}, {"value", "青禾"}});
+  ask({{"cmd", "set"}, {"name", "sound_toggle"}, {"value", true}});
+  ask({{"cmd", "set"}, {"name", "realm_dropdown"}, {"value", "金丹"}});
+  EXPECT_TRUE(shows("音量 7"));
+  EXPECT_TRUE(shows("姓名：青禾"));
+  EXPECT_TRUE(shows("声音 开"));
+  EXPECT_TRUE(shows("境界：金丹"));
+  ask({{"cmd", "set"}, {"id", id_of("realm_dropdown")}, {"value", 1}});
+  EXPECT_TRUE(shows("境界：筑基"));
+
+  ask({{"cmd", "set"}, {"name", "log_view"}, {"value", 0.5}});
+  auto tree = ask({{"cmd", "tree"}}).dump();
+  EXPECT_NE(tree.find(R"("position":0.5)"), std::string::npos);
+}
+
+TEST_F(headless, press_and_release_serve_hold_buttons) {
+  ask({{"cmd", "press"}, {"text", "按住"}});
+  EXPECT_TRUE(shows("按住中"));
+  ask({{"cmd", "release"}, {"name", "hold_button"}});
+  EXPECT_TRUE(shows("已松开"));
+}
+
+TEST_F(headless, log_gives_the_lines_since_the_last_call) {
+  engine::log::warning("墨迹未干", "test");
+  auto lines = ask({{"cmd", "log"}})["lines"];
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], json({{"kind", "warning"}, {"text", "墨迹未干"}, {"context", "test"}}));
+  EXPECT_TRUE(ask({{"cmd", "log"}})["lines"].empty());
+}
+
+TEST_F(headless, bad_lines_get_an_error_and_the_driver_goes_on) {
+  std::istringstream in("not json\n[1]\n{\"n\":1}\n{\"cmd\":\"dance\"}\n\n{\"cmd\":\"click\",\"text\":\"问候\"}\n"
+                        "{\"cmd\":\"quit\"}\n{\"cmd\":\"frames\",\"n\":1}\n");
+  std::ostringstream out;
+  driver.run(in, out);
+  std::vector<json> answers;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  ASSERT_EQ(answers.size(), 6u);  // the blank line is skipped, nothing is read after quit
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(answers[i]["ok"], false);
+    EXPECT_TRUE(answers[i]["error"].is_string());
+  }
+  EXPECT_NE(answers[3]["error"].get<std::string>().find("unknown command"), std::string::npos);
+  EXPECT_EQ(answers[4]["ok"], true);
+  EXPECT_EQ(answers[5], json({{"ok", true}}));
+  EXPECT_TRUE(driver.finished());
+  EXPECT_TRUE(shows("问候了 1 次"));
+}
+
+}  // namespace
