@@ -433,6 +433,10 @@
     // Pictures, labels and controls catch the pointer; empty containers let it through to what
     // lies below, as the original screens expect.
     el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView));
+    // An object with nothing to draw and no wanted size (a sound, a script holder) takes no room.
+    const sized = object.layout && (object.layout.width > 0 || object.layout.height > 0);
+    el.classList.toggle("empty", !children.length && !sized &&
+      !(object.image || object.text || object.button || hasControl || entry.scrollView));
 
     const arrange = drawLayout(entry, object.layout || null, parentArrange);
     if (entry.scrollView) bindScrolling(entry);

@@ -1,0 +1,197 @@
+// Plays the controls test scene through the real page in Chromium: starts `lifesim --test-scene`,
+// opens the address it prints, uses each control as a person would and checks what the page shows,
+// then checks the server's guard and saves a screenshot to artifacts/.
+// Usage: node front_page_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
+import { spawn } from "node:child_process";
+import { existsSync, mkdirSync, accessSync, constants } from "node:fs";
+import { request } from "node:http";
+import { delimiter, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+const SKIPPED = 77;
+
+if (!existsSync(join(here, "node_modules", "playwright-core"))) {
+  console.log("skipped: run `npm install` in tests/browser first");
+  process.exit(SKIPPED);
+}
+const { chromium } = await import("playwright-core");
+
+const lifesim = process.argv[2];
+if (!lifesim) {
+  console.error("usage: node front_page_test.mjs PATH/TO/lifesim");
+  process.exit(2);
+}
+
+function onPath(name) {
+  for (const folder of (process.env.PATH || "").split(delimiter)) {
+    const candidate = join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  return null;
+}
+
+// The address lifesim prints once it listens.
+function startGame() {
+  const game = spawn(lifesim, ["--test-scene", "--no-open", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const address = new Promise((resolve, reject) => {
+    let seen = "";
+    const timer = setTimeout(() => reject(new Error("lifesim printed no address within 30 s")), 30_000);
+    game.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const found = seen.match(/http:\/\/[^\s]+\/\?token=[0-9a-f]{32}/);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[0]);
+      }
+    });
+    game.on("exit", (code) => reject(new Error("lifesim ended early with " + code)));
+  });
+  return { game, address };
+}
+
+// A raw request, so the Host header can be set to what another site's page would send.
+function status(url, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const req = request(url, { headers }, (res) => {
+      res.resume();
+      resolve(res.statusCode);
+    });
+    req.on("error", reject);
+    req.end();
+  });
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error("failed: " + what);
+  console.log("ok: " + what);
+}
+
+const byName = (name) => `[data-name="${name}"]`;
+const labelOf = (name) => `${byName(name)} > .label`;
+
+async function showsText(page, name, words) {
+  await page.waitForFunction(
+    ([selector, wanted]) => document.querySelector(selector)?.textContent === wanted,
+    [labelOf(name), words],
+    { timeout: 10_000 }
+  );
+  return true;
+}
+
+const { game, address } = startGame();
+let browser = null;
+let failed = false;
+const watchdog = setTimeout(() => {
+  console.error("failed: the browser test took longer than 150 s");
+  game.kill("SIGKILL");
+  process.exit(1);
+}, 150_000);
+
+try {
+  const url = await address;
+  const base = new URL(url);
+  const executablePath = onPath("chromium");
+  check(executablePath !== null, "chromium is on PATH");
+  const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
+  browser = await chromium.launch({ executablePath, headless: true, args: asRoot ? ["--no-sandbox"] : [] });
+  const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
+  const dialogs = [];
+  page.on("dialog", (dialog) => {
+    dialogs.push(dialog.message());
+    dialog.dismiss();
+  });
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+
+  await page.goto(url);
+  await page.waitForSelector(byName("greet_button"));
+
+  await page.click(byName("greet_button"));
+  check(await showsText(page, "greeting", "问候了 1 次"), "a click on the button changes its label");
+
+  const slider = page.locator(`${byName("volume_slider")} input[type="range"]`);
+  const box = await slider.boundingBox();
+  await page.mouse.move(box.x + 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2, { steps: 5 });
+  await page.mouse.move(box.x + box.width - 1, box.y + box.height / 2, { steps: 5 });
+  await page.mouse.up();
+  check(await showsText(page, "volume_label", "音量 10"), "dragging the slider to its end shows its value");
+
+  const field = page.locator(`${byName("name_input")} input[type="text"]`);
+  await field.fill("青禾");
+  await field.press("Enter");
+  check(await showsText(page, "name_label", "姓名：青禾"), "typed text is echoed into a label");
+
+  await page.click(`${byName("sound_toggle")} input[type="checkbox"]`);
+  check(await showsText(page, "toggle_label", "声音 开"), "the toggle switches");
+
+  await page.selectOption(`${byName("realm_dropdown")} select`, { index: 2 });
+  check(await showsText(page, "realm_label", "境界：金丹"), "the drop-down chooses");
+
+  const hold = await page.locator(byName("hold_button")).boundingBox();
+  await page.mouse.move(hold.x + hold.width / 2, hold.y + hold.height / 2);
+  await page.mouse.down();
+  check(await showsText(page, "hold_label", "按住中"), "pressing a hold button is heard");
+  await page.mouse.up();
+  check(await showsText(page, "hold_label", "已松开"), "releasing it is heard");
+
+  const unsafe = await page.evaluate((selector) => {
+    const label = document.querySelector(selector);
+    const spans = [...label.querySelectorAll("span")];
+    const styleOf = (words) => {
+      const span = spans.find((s) => s.textContent === words);
+      return span ? { color: getComputedStyle(span).color, size: getComputedStyle(span).fontSize,
+                      italic: getComputedStyle(span).fontStyle, weight: getComputedStyle(span).fontWeight } : null;
+    };
+    return {
+      text: label.textContent,
+      scripts: document.querySelectorAll("#screen script").length,
+      red: styleOf("朱砂"),
+      big: styleOf("大字"),
+      slanted: styleOf("斜体"),
+      heavy: styleOf("粗体"),
+    };
+  }, labelOf("unsafe_label"));
+  check(unsafe.text.startsWith("<script>alert(1)</script>"), "markup in game text shows as text");
+  check(unsafe.scripts === 0 && dialogs.length === 0, "and never runs");
+  check(unsafe.red?.color === "rgb(160, 48, 32)", "<color> tints its run");
+  check(unsafe.big?.size === "20px", "<size= 20> sizes its run");
+  check(unsafe.slanted?.italic === "italic" && Number(unsafe.heavy?.weight) >= 700, "<i> and <b> style theirs");
+
+  const scroll = await page.evaluate((selector) => {
+    const view = document.querySelector(selector);
+    return view.scrollHeight > view.clientHeight && view.scrollTop + view.clientHeight >= view.scrollHeight - 2;
+  }, `${byName("log_view")} > .kids`);
+  check(scroll, "the log's scroll view opens at its bottom, as the program set it");
+
+  check(await page.locator(`${byName("secret_button")}`).count() === 0, "hidden objects are not drawn");
+  check(await page.locator(`${byName("locked_button")}.disabled`).count() === 1, "a locked button is drawn disabled");
+  check(await page.locator(`${byName("seal_image")} .box`).count() === 1, "a missing picture is a plain box");
+
+  const noToken = new URL("/", base);
+  check((await status(noToken)) === 403, "a request without the token is refused");
+  check((await status(url, { Host: "attacker.example:" + base.port })) === 403, "a foreign Host header is refused");
+  check((await status(url)) === 200, "the token and the served host are let in");
+
+  mkdirSync(join(here, "artifacts"), { recursive: true });
+  await page.screenshot({ path: join(here, "artifacts", "front_page_phone.png") });
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.waitForTimeout(200);
+  await page.screenshot({ path: join(here, "artifacts", "front_page_desktop.png") });
+  check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
+} catch (error) {
+  failed = true;
+  console.error(error instanceof Error ? error.message : String(error));
+} finally {
+  clearTimeout(watchdog);
+  if (browser) await browser.close();
+  game.kill("SIGTERM");
+}
+process.exit(failed ? 1 : 0);
