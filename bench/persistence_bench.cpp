@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/settings.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
+#include "persistence/save_date.hpp"
 
 namespace {
 
@@ -41,6 +43,30 @@ game::player_data seasoned_player() {
   for (int id = 0; id < 30; ++id) p.course_data.push_back(id);
   for (int id = 0; id < 12; ++id) p.rebirth_level.emplace(id, id % 5);
   return p;
+}
+
+// A world state some decades into a life: the player and a crowd of world characters with bags.
+game::special_value crowded_life() {
+  game::special_value sp;
+  sp.year = 40;
+  sp.next_event = {30, 388, 56};
+  auto filled = [](auto someone, int id) {
+    someone->id = id;
+    someone->name = "云游散人" + std::to_string(id);
+    for (int slot = 0; slot < 20; ++slot) {
+      auto stack = std::make_shared<game::item>();
+      stack->id = slot;
+      stack->name = "聚气丹";
+      stack->num = slot + 1;
+      stack->element_value = {1, 2, 3, 4, 5};
+      someone->bag.push_back(stack);
+    }
+    return someone;
+  };
+  sp.p = filled(std::make_shared<game::player>(), 0);
+  for (int id = 1; id <= 3; ++id) sp.partners.push_back(filled(std::make_shared<game::npc>(), id));
+  for (int id = 4; id < 40; ++id) sp.npcs.push_back(filled(std::make_shared<game::npc>(), id));
+  return sp;
 }
 
 std::vector<char> file_bytes(const std::filesystem::path& path) {
@@ -95,5 +121,22 @@ void load_player_data(benchmark::State& state) {
                             [] { benchmark::DoNotOptimize(game::player_data::load()); });
 }
 BENCHMARK(load_player_data);
+
+void save_world_state(benchmark::State& state) {
+  bench_folder folder;
+  game::special_value sp = crowded_life();
+  game::save_date::save(sp, 1);
+  measure_against_raw_write(state, game::base_save::path_of(game::save_date::world_state_file(1)),
+                            [&] { game::save_date::save(sp, 1); });
+}
+BENCHMARK(save_world_state);
+
+void load_world_state(benchmark::State& state) {
+  bench_folder folder;
+  game::save_date::save(crowded_life(), 1);
+  measure_against_raw_write(state, game::base_save::path_of(game::save_date::world_state_file(1)),
+                            [] { benchmark::DoNotOptimize(game::save_date::load(1, true)); });
+}
+BENCHMARK(load_world_state);
 
 }  // namespace

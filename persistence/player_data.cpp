@@ -1,12 +1,24 @@
 #include "persistence/player_data.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
+#include "life/game_base_ui.hpp"
 #include "persistence/base_save.hpp"
-#include "persistence/running_life.hpp"
 
 namespace game {
 namespace {
+
+// A life under the special name records no achievements or endings. Recording happens only
+// while a life runs on the game screen, so a missing one is a fault of the caller.
+bool running_life_is_special_name() {
+  std::shared_ptr<game_base_ui> screen = game_base_ui::instance.lock();
+  if (!screen || !screen->sp) {
+    throw std::logic_error("achievements and endings are recorded only while a life runs on the game screen");
+  }
+  return screen->sp->is_special_name;
+}
 
 void cap_soul_fragment(player_data& p) { p.soul_fragment = std::min(p.soul_fragment, player_data::max_soul_fragment); }
 
@@ -14,7 +26,7 @@ void cap_soul_fragment(player_data& p) { p.soul_fragment = std::min(p.soul_fragm
 // it and pays; the file is rewritten either way. The balance is capped before paying, so the sum
 // stays far below the int limit.
 void record_first_time(std::vector<int> player_data::*handbook, int id, int payment) {
-  if (running_life::is_special_name()) return;
+  if (running_life_is_special_name()) return;
   player_data p = player_data::load();
   std::vector<int>& ids = p.*handbook;
   if (std::find(ids.begin(), ids.end(), id) == ids.end()) {

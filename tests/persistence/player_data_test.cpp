@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "engine/game_object.hpp"
+#include "engine/runtime.hpp"
+#include "life/game_base_ui.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
-#include "persistence/running_life.hpp"
 #include "save_folder_fixture.hpp"
 #include "world/json/json.hpp"
 
@@ -20,19 +22,29 @@ namespace {
 using game::player_data;
 using ::testing::ElementsAre;
 
-// A meta record on a fixed day, with an ordinary life running unless a test says otherwise.
+// A meta record on a fixed day, with an ordinary life running on the game screen.
 class player_data_test : public save_folder_fixture {
 protected:
   void SetUp() override {
     save_folder_fixture::SetUp();
     engine::clock::set_source([] { return engine::date_time::from_civil(2024, 5, 1, 13, 45, 10, 0, 8 * 60); });
-    game::running_life::begin(false);
+    rt_.register_scene(2, "game", [this] {
+      game_screen_ = engine::game_object::create("game");
+      game_screen_->add_component<game::game_base_ui>();
+    });
+    rt_.start(2);
   }
 
   void TearDown() override {
-    game::running_life::end();
     engine::clock::set_source({});
     save_folder_fixture::TearDown();
+  }
+
+  static game::special_value& running_life() { return *game::game_base_ui::instance->sp; }
+
+  void leave_the_game_screen() {
+    engine::destroy(game_screen_);
+    rt_.frames(1);
   }
 
   std::filesystem::path player_file() const { return data_folder_ / "game_data" / "playerdata.bin"; }
@@ -45,6 +57,9 @@ protected:
     p.soul_fragment = soul_fragment;
     return p;
   }
+
+  engine::runtime rt_;
+  engine::ref<engine::game_object> game_screen_;
 };
 
 TEST_F(player_data_test, a_fresh_installation_gets_the_defaults_in_member_order_and_keeps_them) {
@@ -142,13 +157,14 @@ TEST_P(player_data_recording_test, a_balance_well_below_the_cap_gets_the_whole_p
 TEST_P(player_data_recording_test, a_life_under_the_special_name_changes_nothing) {
   store_raw(with_fragments(300));
   auto before = read_file(player_file());
-  game::running_life::begin(true);
+  running_life().is_special_name = true;
   GetParam().record(7);
   EXPECT_EQ(read_file(player_file()), before);
 }
 
 TEST_P(player_data_recording_test, recording_without_a_running_life_fails_and_writes_nothing) {
-  game::running_life::end();
+  leave_the_game_screen();
+  ASSERT_FALSE(game::game_base_ui::instance);
   EXPECT_THROW(GetParam().record(7), std::logic_error);
   EXPECT_FALSE(std::filesystem::exists(player_file()));
 }

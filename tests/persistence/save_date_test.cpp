@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,27 @@ using game::save_date;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A small world state in the shape of the real one: a few values, a queue, a flag.
-struct world_state {
-  int year = 0;
-  std::vector<int> next_event;
-  bool is_special_name = false;
-};
-LIFESIM_RECORD(world_state, LIFESIM_FIELD(year), LIFESIM_FIELD(next_event), LIFESIM_FIELD(is_special_name))
+using game::special_value;
+
+// A world state some years into a life: a queue, a flag, the player with a bag, one partner.
+special_value life_in_progress() {
+  special_value sp;
+  sp.year = 12;
+  sp.next_event = {30, 388};
+  sp.is_special_name = true;
+  sp.p = std::make_shared<game::player>();
+  sp.p->name = "云中鹤";
+  auto stack = std::make_shared<game::item>();
+  stack->id = 7;
+  stack->name = "聚气丹";
+  stack->num = 3;
+  sp.p->bag.push_back(stack);
+  auto partner = std::make_shared<game::npc>();
+  partner->id = 2;
+  partner->name = "林清月";
+  sp.partners.push_back(partner);
+  return sp;
+}
 
 class save_date_test : public save_folder_fixture {
 protected:
@@ -33,21 +48,22 @@ protected:
 };
 
 TEST_F(save_date_test, a_save_makes_the_folders_and_a_load_brings_the_world_state_back) {
-  save_date::save(world_state{12, {30, 388}, true}, 1);
+  special_value saved = life_in_progress();
+  save_date::save(saved, 1);
   EXPECT_EQ(save_date::life_folder(1), life_folder());
   EXPECT_THAT(names_in(life_folder()), ElementsAre("otherdate.bin", "savedate.bin"));
 
-  world_state loaded = save_date::load<world_state>(1, false);
-  EXPECT_EQ(loaded.year, 12);
-  EXPECT_THAT(loaded.next_event, ElementsAre(30, 388));
-  EXPECT_TRUE(loaded.is_special_name);
+  special_value loaded = save_date::load(1, false);
+  EXPECT_EQ(game::json::to_text(loaded), game::json::to_text(saved));
+  ASSERT_EQ(loaded.p->bag.size(), 1u);
+  EXPECT_EQ(loaded.p->bag.at(0)->name, "聚气丹");
 }
 
 TEST_F(save_date_test, saves_and_continues_are_counted_but_a_summary_view_is_not) {
-  save_date::save(world_state{}, 1);
-  save_date::save(world_state{}, 1);
-  save_date::load<world_state>(1, true);
-  save_date::load<world_state>(1, false);
+  save_date::save(special_value{}, 1);
+  save_date::save(special_value{}, 1);
+  save_date::load(1, true);
+  save_date::load(1, false);
   EXPECT_EQ(counters().save_time, 2);
   EXPECT_EQ(counters().load_time, 1);
 }
@@ -55,8 +71,8 @@ TEST_F(save_date_test, saves_and_continues_are_counted_but_a_summary_view_is_not
 TEST_F(save_date_test, the_counters_of_a_life_folder_left_behind_go_on_from_their_values) {
   std::filesystem::create_directories(life_folder());
   game::base_save::save_data(save_date{5, 2}, "save_data1/otherdate.bin");
-  save_date::save(world_state{}, 1);
-  save_date::load<world_state>(1, true);
+  save_date::save(special_value{}, 1);
+  save_date::load(1, true);
   EXPECT_EQ(counters().save_time, 6);
   EXPECT_EQ(counters().load_time, 3);
 }
@@ -65,22 +81,22 @@ TEST_F(save_date_test, counters_stop_at_the_int_limit) {
   constexpr int most = std::numeric_limits<int>::max();
   std::filesystem::create_directories(life_folder());
   game::base_save::save_data(save_date{most, most}, "save_data1/otherdate.bin");
-  save_date::save(world_state{}, 1);
-  save_date::load<world_state>(1, true);
+  save_date::save(special_value{}, 1);
+  save_date::load(1, true);
   EXPECT_EQ(counters().save_time, most);
   EXPECT_EQ(counters().load_time, most);
 }
 
 TEST_F(save_date_test, loading_a_slot_without_its_folder_fails_and_creates_nothing) {
   for (bool is_load : {false, true}) {
-    EXPECT_THROW(save_date::load<world_state>(1, is_load), game::save_error) << is_load;
+    EXPECT_THROW(save_date::load(1, is_load), game::save_error) << is_load;
     EXPECT_FALSE(std::filesystem::exists(data_folder_ / "game_data")) << is_load;
   }
 }
 
 TEST_F(save_date_test, a_folder_without_the_world_state_gets_a_default_one_written_and_returned) {
   std::filesystem::create_directories(life_folder());
-  world_state loaded = save_date::load<world_state>(1, false);
+  special_value loaded = save_date::load(1, false);
   EXPECT_EQ(loaded.year, 0);
   EXPECT_THAT(loaded.next_event, IsEmpty());
   EXPECT_THAT(names_in(life_folder()), ElementsAre("savedate.bin"));
@@ -90,7 +106,7 @@ TEST_F(save_date_test, a_continue_whose_world_state_does_not_read_is_not_counted
   std::filesystem::create_directories(life_folder());
   game::base_save::save_text("save_data1/savedate.bin", "{\"year\":");
   auto before = read_file(life_folder() / "savedate.bin");
-  EXPECT_THROW(save_date::load<world_state>(1, true), game::save_error);
+  EXPECT_THROW(save_date::load(1, true), game::save_error);
   EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before);
   EXPECT_THAT(names_in(life_folder()), ElementsAre("savedate.bin"));
 }
