@@ -14,7 +14,6 @@
 #include "front/browser_launcher.hpp"
 #include "front/frame_loop.hpp"
 #include "front/headless_driver.hpp"
-#include "front/json_text.hpp"
 #include "front/snapshot.hpp"
 #include "front/snapshot_store.hpp"
 #include "front/test_scene.hpp"
@@ -40,8 +39,8 @@ std::string page_address(const std::string& host, int port, const std::string& t
 
 // Serves the page and runs the frames in real time until the game or a signal asks to quit.
 int serve(engine::runtime& rt, front::snapshot_store& snapshots, const command_line& options) {
-  rt.add_frame_end_listener([&] { snapshots.publish(front::json_text(front::build_snapshot(rt))); });
-  snapshots.publish(front::json_text(front::build_snapshot(rt)));
+  rt.add_frame_end_listener([&] { snapshots.publish(front::snapshot_text(rt)); });
+  snapshots.publish(front::snapshot_text(rt));
   std::string token = front::make_access_token();
   front::web_server server(snapshots, [&rt](engine::input_event event) { rt.post_input(std::move(event)); },
                            engine::app::content_path(), token);

@@ -203,8 +203,9 @@ json headless_driver::run_advance(const json& command) {
 }
 
 json headless_driver::tree() {
-  json snapshot = build_snapshot(rt_);
-  auto version = snapshots_.publish(json_text(snapshot));
+  auto text = snapshot_text(rt_);
+  auto snapshot = json::parse(text);
+  auto version = snapshots_.publish(std::move(text));
   return {{"ok", true}, {"version", version}, {"snapshot", std::move(snapshot)}};
 }
 

@@ -1,10 +1,7 @@
 #include "front/snapshot.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
@@ -18,32 +15,22 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "front/json_writer.hpp"
 #include "front/rich_text.hpp"
 
 namespace front {
 namespace {
 
-using nlohmann::json;
-
-// A float as the shortest decimal that reads back as the same float, so that 0.3f shows as 0.3
-// and not as the double nearest to it. Not-a-number and infinities become 0: JSON has neither.
-json number(float value) {
-  if (!std::isfinite(value)) return 0;
-  std::array<char, 32> digits{};
-  auto [end, failure] = std::to_chars(digits.data(), digits.data() + digits.size() - 1, value);
-  if (failure != std::errc()) return static_cast<double>(value);
-  *end = '\0';
-  return std::strtod(digits.data(), nullptr);
-}
-
 std::string hex_colour(const engine::color& c) {
-  auto channel = [](float v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
-  };
-  std::array<char, 10> out{};
-  std::snprintf(out.data(), out.size(), "#%02x%02x%02x%02x", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-  return out.data();
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out = "#";
+  for (float channel : {c.r, c.g, c.b, c.a}) {
+    float clamped = std::isfinite(channel) ? std::fmin(std::fmax(channel, 0.0f), 1.0f) : 0.0f;
+    auto level = static_cast<unsigned>(std::lround(clamped * 255.0f));
+    out += hex[level >> 4];
+    out += hex[level & 0x0F];
+  }
+  return out;
 }
 
 const char* alignment_name(engine::text_alignment a) {
@@ -102,101 +89,141 @@ const char* anchor_name(engine::layout::anchor a) {
   return "fill";
 }
 
-json runs_of(const engine::text& label) {
-  json runs = json::array();
+// The controls an object has: the first enabled component of each class, since a disabled one
+// draws nothing. One pass over the components, as this runs for every object after every frame.
+struct controls {
+  std::shared_ptr<engine::text> label;
+  std::shared_ptr<engine::image> picture;
+  std::shared_ptr<engine::button> button;
+  std::shared_ptr<engine::toggle> toggle;
+  std::shared_ptr<engine::slider> slider;
+  std::shared_ptr<engine::scrollbar> scrollbar;
+  std::shared_ptr<engine::scroll_view> scroll_view;
+  std::shared_ptr<engine::input_field> input;
+  std::shared_ptr<engine::dropdown> dropdown;
+  std::shared_ptr<engine::audio_source> audio;
+  std::shared_ptr<engine::layout> layout;
+
+  explicit controls(const engine::game_object& node) {
+    for (auto& handle : node.components()) {
+      auto c = handle.lock();
+      if (!c || !c->enabled()) continue;
+      keep(label, c) || keep(picture, c) || keep(button, c) || keep(toggle, c) || keep(slider, c) ||
+          keep(scrollbar, c) || keep(scroll_view, c) || keep(input, c) || keep(dropdown, c) || keep(audio, c) ||
+          keep(layout, c);
+    }
+  }
+
+private:
+  template <class T>
+  static bool keep(std::shared_ptr<T>& slot, const std::shared_ptr<engine::component>& c) {
+    auto typed = std::dynamic_pointer_cast<T>(c);
+    if (!typed) return false;
+    if (!slot) slot = std::move(typed);
+    return true;
+  }
+};
+
+void write_runs(json_writer& out, const engine::text& label) {
+  out.key("runs").begin_array();
   if (!label.rich_text) {
-    if (!label.value.empty()) runs.push_back({{"text", label.value}});
-    return runs;
+    if (!label.value.empty()) out.begin_object().key("text").string(label.value).end_object();
+  } else {
+    for (auto& run : parse_rich_text(label.value)) {
+      out.begin_object().key("text").string(run.text);
+      if (run.colour) out.key("color").string(*run.colour);
+      if (run.size) out.key("size").number(*run.size);
+      if (run.bold) out.key("bold").boolean(true);
+      if (run.italic) out.key("italic").boolean(true);
+      out.end_object();
+    }
   }
-  for (auto& run : parse_rich_text(label.value)) {
-    json item{{"text", run.text}};
-    if (run.colour) item["color"] = *run.colour;
-    if (run.size) item["size"] = *run.size;
-    if (run.bold) item["bold"] = true;
-    if (run.italic) item["italic"] = true;
-    runs.push_back(std::move(item));
-  }
-  return runs;
+  out.end_array();
 }
 
-// The first enabled component of a control class on an object; disabled ones draw nothing.
-template <class T>
-std::shared_ptr<T> control(const engine::game_object& node) {
-  for (auto& c : node.components()) {
-    if (auto typed = std::dynamic_pointer_cast<T>(c.lock()); typed && typed->enabled()) return typed;
+void write_controls(json_writer& out, const controls& c) {
+  if (auto& t = c.label) {
+    out.key("text").begin_object().key("value").string(t->value);
+    write_runs(out, *t);
+    out.key("size").number(t->font_size).key("align").string(alignment_name(t->alignment));
+    out.key("color").string(hex_colour(t->colour)).end_object();
   }
-  return nullptr;
+  if (auto& i = c.picture) {
+    out.key("image").begin_object().key("sprite").string(i->sprite).key("color").string(hex_colour(i->colour));
+    out.key("fill").number(i->fill_amount).end_object();
+  }
+  if (auto& b = c.button) out.key("button").begin_object().key("interactable").boolean(b->interactable).end_object();
+  if (auto& t = c.toggle) {
+    out.key("toggle").begin_object().key("on").boolean(t->is_on()).key("interactable").boolean(t->interactable);
+    out.end_object();
+  }
+  if (auto& s = c.slider) {
+    out.key("slider").begin_object().key("min").number(s->min_value).key("max").number(s->max_value);
+    out.key("value").number(s->value()).key("whole").boolean(s->whole_numbers);
+    out.key("direction").string(direction_name(s->direction)).key("interactable").boolean(s->interactable);
+    out.end_object();
+  }
+  if (auto& s = c.scrollbar) {
+    out.key("scrollbar").begin_object().key("value").number(s->value()).key("size").number(s->size);
+    out.key("direction").string(direction_name(s->direction)).key("interactable").boolean(s->interactable);
+    out.end_object();
+  }
+  if (auto& v = c.scroll_view) {
+    out.key("scroll_view").begin_object().key("position").number(v->vertical_normalized_position());
+    out.key("vertical").boolean(v->vertical).key("horizontal").boolean(v->horizontal).key("content");
+    if (auto content = v->content.lock()) {
+      out.number(content->id());
+    } else {
+      out.null();
+    }
+    out.end_object();
+  }
+  if (auto& f = c.input) {
+    out.key("input").begin_object().key("text").string(f->text()).key("placeholder").string(f->placeholder);
+    out.key("limit").number(f->character_limit).key("interactable").boolean(f->interactable).end_object();
+  }
+  if (auto& d = c.dropdown) {
+    out.key("dropdown").begin_object().key("options").begin_array();
+    for (auto& option : d->options) out.string(strip_rich_text(option));
+    out.end_array().key("value").number(d->value()).key("interactable").boolean(d->interactable).end_object();
+  }
+  if (auto& a = c.audio) {
+    out.key("audio").begin_object().key("clip").string(a->clip).key("loop").boolean(a->loop);
+    out.key("volume").number(a->volume).key("playing").boolean(a->is_playing());
+    out.key("plays").number(a->play_count()).end_object();
+  }
+  if (auto& l = c.layout) {
+    out.key("layout").begin_object().key("arrange").string(arrange_name(l->arrange)).key("columns").number(l->columns);
+    out.key("spacing").number(l->spacing).key("width").number(l->width).key("height").number(l->height);
+    out.key("place").string(anchor_name(l->place)).key("offset_x").number(l->offset_x);
+    out.key("offset_y").number(l->offset_y).end_object();
+  }
 }
 
-void add_controls(const engine::game_object& node, json& out) {
-  if (auto t = control<engine::text>(node)) {
-    out["text"] = {{"value", t->value},     {"runs", runs_of(*t)},
-                   {"size", t->font_size},  {"align", alignment_name(t->alignment)},
-                   {"color", hex_colour(t->colour)}};
-  }
-  if (auto i = control<engine::image>(node)) {
-    out["image"] = {{"sprite", i->sprite}, {"color", hex_colour(i->colour)}, {"fill", number(i->fill_amount)}};
-  }
-  if (auto b = control<engine::button>(node)) out["button"] = {{"interactable", b->interactable}};
-  if (auto t = control<engine::toggle>(node)) out["toggle"] = {{"on", t->is_on()}, {"interactable", t->interactable}};
-  if (auto s = control<engine::slider>(node)) {
-    out["slider"] = {{"min", number(s->min_value)},        {"max", number(s->max_value)},
-                     {"value", number(s->value())},        {"whole", s->whole_numbers},
-                     {"direction", direction_name(s->direction)}, {"interactable", s->interactable}};
-  }
-  if (auto s = control<engine::scrollbar>(node)) {
-    out["scrollbar"] = {{"value", number(s->value())}, {"size", number(s->size)},
-                        {"direction", direction_name(s->direction)}, {"interactable", s->interactable}};
-  }
-  if (auto v = control<engine::scroll_view>(node)) {
-    auto content = v->content.lock();
-    out["scroll_view"] = {{"position", number(v->vertical_normalized_position())},
-                          {"vertical", v->vertical},
-                          {"horizontal", v->horizontal},
-                          {"content", content ? json(content->id()) : json()}};
-  }
-  if (auto f = control<engine::input_field>(node)) {
-    out["input"] = {{"text", f->text()}, {"placeholder", f->placeholder},
-                    {"limit", f->character_limit}, {"interactable", f->interactable}};
-  }
-  if (auto d = control<engine::dropdown>(node)) {
-    json options = json::array();
-    for (auto& option : d->options) options.push_back(strip_rich_text(option));
-    out["dropdown"] = {{"options", std::move(options)}, {"value", d->value()}, {"interactable", d->interactable}};
-  }
-  if (auto a = control<engine::audio_source>(node)) {
-    out["audio"] = {{"clip", a->clip}, {"loop", a->loop}, {"volume", number(a->volume)},
-                    {"playing", a->is_playing()}, {"plays", a->play_count()}};
-  }
-  if (auto l = control<engine::layout>(node)) {
-    out["layout"] = {{"arrange", arrange_name(l->arrange)}, {"columns", l->columns},
-                     {"spacing", number(l->spacing)},       {"width", number(l->width)},
-                     {"height", number(l->height)},         {"place", anchor_name(l->place)},
-                     {"offset_x", number(l->offset_x)},     {"offset_y", number(l->offset_y)}};
-  }
-}
-
-json describe(const engine::game_object& node) {
-  json out{{"id", node.id()}, {"name", node.name}};
-  add_controls(node, out);
-  json children = json::array();
+void write_object(json_writer& out, const engine::game_object& node) {
+  out.begin_object().key("id").number(node.id()).key("name").string(node.name);
+  write_controls(out, controls(node));
+  out.key("children").begin_array();
   for (auto& child : node.children()) {
     auto alive = child.lock();
-    if (alive && alive->active_self()) children.push_back(describe(*alive));
+    if (alive && alive->active_self()) write_object(out, *alive);
   }
-  out["children"] = std::move(children);
-  return out;
+  out.end_array().end_object();
 }
 
 }  // namespace
 
-nlohmann::json build_snapshot(const engine::runtime& rt) {
-  json roots = json::array();
+std::string snapshot_text(const engine::runtime& rt) {
+  json_writer out;
+  out.begin_object().key("scene").string(rt.scene_name()).key("roots").begin_array();
   for (auto& root : rt.roots()) {
     auto alive = root.lock();
-    if (alive && alive->active_in_hierarchy()) roots.push_back(describe(*alive));
+    if (alive && alive->active_in_hierarchy()) write_object(out, *alive);
   }
-  return {{"scene", rt.scene_name()}, {"roots", std::move(roots)}};
+  out.end_array().end_object();
+  return out.take();
 }
+
+nlohmann::json build_snapshot(const engine::runtime& rt) { return nlohmann::json::parse(snapshot_text(rt)); }
 
 }  // namespace front

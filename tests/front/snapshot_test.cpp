@@ -8,7 +8,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
-#include "front/json_text.hpp"
 #include "front/snapshot.hpp"
 #include "front/snapshot_store.hpp"
 
@@ -102,7 +101,7 @@ TEST_F(snapshot_building, plain_labels_keep_their_markup_as_text) {
 
 TEST_F(snapshot_building, broken_utf8_in_a_label_does_not_break_the_snapshot) {
   game_object::create("l")->add_component<engine::text>()->value = "a\xff" "b";
-  auto text = front::json_text(front::build_snapshot(rt));
+  auto text = front::snapshot_text(rt);
   EXPECT_NE(text.find("a\xef\xbf\xbd" "b"), std::string::npos);
 }
 
