@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "world/json/record_layout.hpp"
+
+namespace game {
+
+// An achievement or ending as the handbook lists it.
+struct achievement_handbook_class {
+  int id = 0;
+  std::string name;
+  std::string info;
+
+  // The handbook entries that a handbook asset holds.
+  static std::vector<achievement_handbook_class> process_achievement_handbook_class_data(std::string_view text);
+};
+LIFESIM_RECORD(achievement_handbook_class, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(info))
+
+}  // namespace game

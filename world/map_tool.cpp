@@ -1,0 +1,114 @@
+#include "world/map_tool.hpp"
+
+#include "engine/game_object.hpp"
+#include "life/game_base_ui.hpp"
+#include "shell/main_manager.hpp"
+#include "world/catalogue.hpp"
+#include "world/int_conversion.hpp"
+#include "world/live_game.hpp"
+#include "world/partner_tool.hpp"
+#include "world/special_value.hpp"
+
+namespace game {
+
+engine::ref<game_base_ui> map_tool::g;
+int map_tool::area_num = 0;
+
+namespace {
+
+// The activities that a place offers when a life starts, by place id.
+const std::vector<std::pair<int, std::vector<event_acdata>>> start_activities = {
+    {0,
+     {{"聚宝坊", 323, 30},
+      {"拍卖场", 211, 30},
+      {"奴隶市场", 163, 30},
+      {"山海司本部", 397, 20},
+      {"铁匠铺", 412, 30},
+      {"算命摊", 399, 20}}},
+    {1, {{"功法商店", 544, 15}, {"装备商店", 586, 15}}},
+    {2, {{"采集草药", 401, 20}, {"采集合成材料", 402, 20}, {"探索", 264, 0}}},
+    {3, {{"采集草药", 462, 20}, {"采集合成材料", 463, 20}, {"探索", 264, 0}, {"起雾了", 414, 10}}},
+    {4, {{"采水灵石矿", 495, 25}, {"采集鲛绡", 496, 15}, {"探索", 264, 0}}},
+    {5, {{"前面似乎有人影", 575, 30}, {"建立家园", 499, 0}}},
+    {6, {{"采集药材", 577, 20}, {"探索", 264, 0}}},
+    {7, {{"尝试狩猎迦楼罗", 582, 30}}},
+    {8, {{"寻找晴溪将军", 592, 10}}},
+    {9, {{"采集草药", 398, 15}, {"探索", 264, 0}}},
+    {10, {{"采集草药", 400, 15}, {"探索", 264, 0}}},
+    {11, {{"万剑池", 55, 10}}},
+    {17, {{"采集草药", 218, 20}, {"探索", 264, 0}, {"探索桃林深处", 175, 60}}},
+};
+
+}  // namespace
+
+std::map<int, std::string> map_tool::get_map_name_dictionary() {
+  return catalogue::map_names(g->m.get().map_name_textasset);
+}
+
+void map_tool::map_start(special_value& sp) {
+  area_num = static_cast<int>(get_map_name_dictionary().size());
+  sp.area_maps.clear();
+  for (int place = 0; place < area_num; ++place) sp.area_maps.emplace_back();
+  for (const auto& [place, activities] : start_activities) sp.area_maps.at(static_cast<std::size_t>(place)) = activities;
+  sp.zhongzhou_map = {0, 13, 15};
+  sp.yunzhou_map = {1};
+  sp.lanzhou_map = {11, 12};
+  sp.qizhou_map = {14};
+  sp.qianzhou_map = {16};
+  sp.ningzhou_map = {18};
+  sp.xuanzhou_map = {19};
+  sp.yuezhou_map = {20};
+  sp.hongzhou_map = {21};
+}
+
+void map_tool::move(const std::string& zhou_name, int place) {
+  special_value& sp = world_state();
+  sp.now_stay_zhouname = zhou_name;
+  sp.now_place = place;
+  const std::string place_name = get_map_name_dictionary().at(place);
+  live_screen().now_stay_name->value = "当前位置:" + zhou_name + "—" + place_name;
+}
+
+int map_tool::get_team_place(team_type type) {
+  switch (type) {
+    case team_type::fengu: return 14;
+    case team_type::shiyue: return 22;
+    case team_type::wangui: return 16;
+    case team_type::hehuan: return 15;
+    case team_type::jianyi: return 12;
+    default: return 13;
+  }
+}
+
+bool map_tool::is_team_base_place() {
+  return get_team_place(main_player().team.teamtype) == world_state().now_place;
+}
+
+void map_tool::check_leitinghai(special_value& sp) {
+  sp.leitinghai_open_timer = add_clamped(sp.leitinghai_open_timer, 1);
+  if (sp.leitinghai_open_timer < 20 || !partner_tool::check_contains_partner(2)) return;
+  sp.next_event.insert(sp.next_event.begin(), 494);
+  game_base_ui& ui = live_screen();
+  ui.creat_next_event();
+  sp.donghai_map.push_back(6);
+  sp.donghai_map.push_back(8);
+  ui.update_small_tips("解锁新地图:东海——雷霆海", small_tips_type::map, true);
+  ui.update_small_tips("解锁新地图:东海——灵湘军营地", small_tips_type::map, true);
+  sp.leitinghai_open_timer = -99999;
+}
+
+void map_tool::check_kun(special_value& sp) {
+  if (!sp.have_kun) return;
+  sp.kun_timer = add_clamped(sp.kun_timer, 1);
+  if (sp.kun_timer != 10) return;
+  sp.kun_timer = 0;
+  sp.next_event.push_back(493);
+}
+
+void map_tool::check_taohuayuan(special_value& sp) {
+  const int before = sp.taohuayuan_timer;
+  sp.taohuayuan_timer = add_clamped(sp.taohuayuan_timer, 1);
+  if (before == 19) sp.next_event.push_back(79);
+}
+
+}  // namespace game

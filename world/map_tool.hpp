@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/ref.hpp"
+#include "world/team_type.hpp"
+
+namespace game {
+
+class game_base_ui;
+struct special_value;
+
+// The map of a life: building it, moving the main player, the sects' base places and the three
+// exploration counters of the outer places.
+struct map_tool {
+  // The game screen's controller; set when it is created.
+  static engine::ref<game_base_ui> g;
+  // The number of places, counted from the place-name asset when a map is built.
+  static int area_num;
+
+  // A fresh map of place id to place name, read through the game screen's manager.
+  static std::map<int, std::string> get_map_name_dictionary();
+  // Builds the places' activity lists and the regions' place lists of a new life.
+  static void map_start(special_value& sp);
+  // Moves the main player to a place of a region and shows it on the location label.
+  static void move(const std::string& zhou_name, int place);
+  // The base place of a sect; 13 for no sect and unknown values.
+  static int get_team_place(team_type type);
+  // Whether the main player stands at the base place of his sect.
+  static bool is_team_base_place();
+  // Counts a look at the thunder sea; the twentieth with partner 2 present opens the east sea.
+  static void check_leitinghai(special_value& sp);
+  // Counts a search for the kun while it lives; every tenth queues its fight.
+  static void check_kun(special_value& sp);
+  // Counts a search for the peach spring; the twentieth queues its event.
+  static void check_taohuayuan(special_value& sp);
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "world/event_acdata.hpp"
+#include "world/favorite_gift.hpp"
+#include "world/gift_type.hpp"
+#include "world/json/record_layout.hpp"
+#include "world/npc_ac.hpp"
+#include "world/player.hpp"
+
+namespace game {
+
+// A partner or a character of the world: a player record with a heart towards the player,
+// natures, liked gifts, interactions, an action list, an activity log and a place.
+// TODO(stub): creation, the season turn, heart rules and death come with the characters.
+struct npc : player {
+  // Item ids, per kind, that a character never picks for its own use in the season turn.
+  static const std::vector<int> not_use_zhuangbei;
+  static const std::vector<int> not_use_lingbao;
+  static const std::vector<int> not_use_gongfa;
+  static const std::vector<int> not_use_wupin;
+  static const std::vector<int> not_use_danyao;
+
+  bool is_can_fight = true;
+  bool is_partner = false;
+  bool is_wife = false;
+  bool can_invatation_partant = true;
+  bool can_xiagu = true;
+  int heart_value = 0;
+  std::string npc_id;
+  std::vector<int> npc_nature;
+  std::vector<favorite_gift> favorite_gift_pool;
+  std::vector<game::gift_type> like_gift_type;
+  std::vector<event_acdata> jiaohu_pool;
+  std::map<int, int> heart_value_event_pool;
+  std::vector<npc_ac> ac_pool;
+  std::vector<std::string> near_ac_list;
+  std::vector<std::string> ordinary_ac_pool;
+  bool can_qiecuo = true;
+  bool can_attack = true;
+  int now_place = 0;
+  bool can_move = true;
+
+  // The word of a gift kind: 鱼类, 植物类, any other value 无.
+  static std::string get_gift_type_name(game::gift_type type);
+};
+LIFESIM_RECORD(npc, ::game::json::base<player>(), LIFESIM_FIELD(is_can_fight), LIFESIM_FIELD(is_partner),
+               LIFESIM_FIELD(is_wife), LIFESIM_FIELD(can_invatation_partant), LIFESIM_FIELD(can_xiagu),
+               LIFESIM_FIELD(heart_value), LIFESIM_FIELD(npc_id), LIFESIM_FIELD(npc_nature),
+               LIFESIM_FIELD(favorite_gift_pool), LIFESIM_FIELD(like_gift_type), LIFESIM_FIELD(jiaohu_pool),
+               LIFESIM_FIELD(heart_value_event_pool), LIFESIM_FIELD(ac_pool), LIFESIM_FIELD(near_ac_list),
+               LIFESIM_FIELD(ordinary_ac_pool), LIFESIM_FIELD(can_qiecuo), LIFESIM_FIELD(can_attack),
+               LIFESIM_FIELD(now_place), LIFESIM_FIELD(can_move))
+
+}  // namespace game

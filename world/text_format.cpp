@@ -1,0 +1,89 @@
+#include "world/text_format.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace game {
+
+std::string compose(std::string_view pattern, std::initializer_list<std::string> arguments) {
+  const std::vector<std::string> values(arguments);
+  std::string out;
+  std::size_t at = 0;
+  while (at < pattern.size()) {
+    const char c = pattern.at(at);
+    if (c == '{') {
+      const std::size_t close = pattern.find('}', at);
+      if (close != std::string_view::npos && close > at + 1) {
+        const std::string_view digits = pattern.substr(at + 1, close - at - 1);
+        bool all_digits = digits.size() <= 3;
+        for (char d : digits) all_digits = all_digits && d >= '0' && d <= '9';
+        if (all_digits) {
+          out += values.at(static_cast<std::size_t>(std::stoi(std::string(digits))));
+          at = close + 1;
+          continue;
+        }
+      }
+    }
+    out += c;
+    ++at;
+  }
+  return out;
+}
+
+std::string general_float_text(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return buffer;
+}
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  std::string out;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t found = text.find(from, at);
+    if (found == std::string::npos) break;
+    out.append(text, at, found - at);
+    out += to;
+    at = found + from.size();
+  }
+  out.append(text, at, std::string::npos);
+  return out;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += parts.at(i);
+  }
+  return out;
+}
+
+std::vector<std::string> code_points(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text.at(at));
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead < 0xF8) {
+      length = 4;
+    } else if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+    }
+    if (at + length > text.size()) length = 1;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text.at(at + k)) & 0xC0) != 0x80) {
+        length = 1;
+        break;
+      }
+    }
+    out.emplace_back(text.substr(at, length));
+    at += length;
+  }
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Fills a composite format: every "{N}" becomes the N-th argument; other text stays as it is.
+std::string compose(std::string_view pattern, std::initializer_list<std::string> arguments);
+
+// The general text of a float as the game prints numbers: up to 7 significant digits, no
+// trailing zeros (0.5, 1, 1.5).
+std::string general_float_text(float value);
+
+// Every occurrence of `from` replaced by `to`, scanning left to right over the original text.
+std::string replace_all(std::string text, std::string_view from, std::string_view to);
+
+// The parts joined with the separator between them.
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
+
+// The Unicode characters of a UTF-8 text, each as its own UTF-8 piece; rules that count or cut
+// characters count these. A byte that starts no valid sequence counts as one character.
+std::vector<std::string> code_points(std::string_view text);
+
+}  // namespace game
