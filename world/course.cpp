@@ -4,10 +4,10 @@
 
 #include "engine/game_object.hpp"
 #include "life/game_base_ui.hpp"
+#include "persistence/player_data.hpp"
 #include "shell/course_plane.hpp"
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"
-#include "world/course_data_store.hpp"
 #include "world/live_game.hpp"
 
 namespace game {
@@ -17,7 +17,9 @@ std::vector<course> course::get_course_list() {
 }
 
 void course::display_course(int id) {
-  std::vector<int> shown = course_data_store::load();
+  // The record is read anew at every call: other screens may have saved it meanwhile.
+  player_data record = player_data::load();
+  const std::vector<int>& shown = record.course_data;
   if (std::find(shown.begin(), shown.end(), id) != shown.end()) return;
   const course tutorial = get_course_list().at(static_cast<std::size_t>(id));
   game_base_ui& ui = live_screen();
@@ -25,8 +27,8 @@ void course::display_course(int id) {
   const auto plane = popup->get_component<course_plane>();
   plane->title->value = "教程:" + tutorial.name;
   plane->info->value = tutorial.info;
-  shown.push_back(id);
-  course_data_store::save(std::move(shown));
+  record.course_data.push_back(id);
+  player_data::save(record);
 }
 
 }  // namespace game

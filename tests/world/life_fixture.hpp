@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,11 @@
 #include "engine/game_object.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/text.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/course_plane.hpp"
 #include "shell/main_manager.hpp"
-#include "world/course_data_store.hpp"
 #include "world/player.hpp"
 #include "world/special_value.hpp"
 
@@ -28,10 +30,18 @@ struct life_fixture : ::testing::Test {
   engine::ref<game::game_base_ui> ui;
   engine::ref<engine::text> place_label;
 
+  // A fresh installation: an empty data folder, and the shipped settings for the save cipher.
+  std::filesystem::path data_folder;
+
   void SetUp() override {
-    engine::app::set_content_path(std::string(LIFESIM_SOURCE_DIR) + "/content");
+    std::random_device seed;
+    data_folder = std::filesystem::temp_directory_path() /
+                  ("lifesim-world-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    engine::app::set_persistent_data_path(data_folder);
+    engine::settings::clear();
+    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
+    engine::app::set_content_path(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content");
     engine::random::clear_script();
-    game::course_data_store::save({});
     rt.register_scene(0, "game", [this] {
       manager = engine::game_object::create("manager")->add_component<game::main_manager>();
       auto screen = engine::game_object::create("game");
@@ -50,7 +60,10 @@ struct life_fixture : ::testing::Test {
     ui->p = game::player::creat_player();
   }
 
-  void TearDown() override { engine::random::clear_script(); }
+  void TearDown() override {
+    engine::random::clear_script();
+    std::filesystem::remove_all(data_folder);
+  }
 
   game::player& p() { return *ui->p; }
   game::special_value& sp() { return *ui->sp; }

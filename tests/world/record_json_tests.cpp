@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "life_fixture.hpp"
+#include "world/json/json.hpp"
+#include "world/map_tool.hpp"
+#include "world/npc.hpp"
+#include "world/skill.hpp"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using world_test::life_fixture;
+
+namespace {
+
+using record_json = life_fixture;
+
+TEST_F(record_json, an_item_writes_its_coloured_name_and_reads_back_plain) {
+  game::item pill;
+  pill.name = "聚灵丹";
+  pill.rank = game::item_rank::blue;
+  pill.num = 3;
+  const std::string text = game::json::to_text(pill);
+  EXPECT_THAT(text, HasSubstr(R"("_name":"<color=#859dc2>聚灵丹</color>")"));
+  EXPECT_LT(text.find(R"("eat_insect_num")"), text.find(R"("_name")")) << "members in declaration order";
+  const auto back = game::json::from_text<game::item>(text);
+  EXPECT_EQ(back.name, "聚灵丹");
+  EXPECT_EQ(back.num, 3);
+  EXPECT_EQ(game::json::to_text(back), text);
+}
+
+TEST_F(record_json, a_skill_never_carries_its_battle_scratch_value) {
+  game::skill s;
+  s.id = 78;
+  s.temp_value1 = 4.5f;
+  s.skill_values = {1.5f};
+  const std::string text = game::json::to_text(s);
+  EXPECT_THAT(text, Not(HasSubstr("temp_value1")));
+  EXPECT_EQ(game::json::from_text<game::skill>(R"({"id":3,"temp_value1":9.0})").temp_value1, 0.0f);
+}
+
+TEST_F(record_json, a_character_round_trips_without_its_realm_masters) {
+  p().change_jingjie(game::team_type::fengu, 2);
+  p().god_item_value_list.emplace_back(1);
+  p().god_item_value_list.back().level = 2;
+  game::item::add_item_to_bag(p(), 0, game::item_type::danyao, 2);
+  const std::string text = game::json::to_text(p());
+  EXPECT_THAT(text, Not(HasSubstr("master")));
+  EXPECT_THAT(text, Not(HasSubstr("_name\":\"<color=#0098b2>")));
+
+  const auto back = std::make_shared<game::player>(game::json::from_text<game::player>(text));
+  EXPECT_EQ(game::json::to_text(*back), text);
+  ASSERT_EQ(back->jingjie_list.size(), 2u);
+  EXPECT_TRUE(back->jingjie_list.at(1)->master.expired());
+  EXPECT_EQ(back->god_item_value_list.at(0).level, 2);
+  EXPECT_EQ(back->team.zhaogui_level, 1);
+  EXPECT_EQ(back->skill.at(0)->id, 1);
+}
+
+TEST_F(record_json, missing_members_keep_the_defaults_and_unknown_ones_are_skipped) {
+  const auto someone = game::json::from_text<game::player>(R"({"id":5,"kept_by_a_newer_version":[1,2]})");
+  EXPECT_EQ(someone.id, 5);
+  EXPECT_EQ(someone.now_god_item, -1);
+  EXPECT_EQ(someone.zhuangbei, -1);
+  EXPECT_EQ(someone.team.shanhaisi_zhiwei, 1);
+
+  const auto world = game::json::from_text<game::special_value>("{}");
+  EXPECT_EQ(world.leitinghai_open_timer, -999999);
+  EXPECT_TRUE(world.have_kun);
+  EXPECT_EQ(world.zhaogui_max_num, 3);
+  EXPECT_FLOAT_EQ(world.other_add_money_pro, 0.2f);
+  EXPECT_EQ(world.neidan_element, game::element::fire);
+  ASSERT_NE(world.now_junxuku, nullptr);
+}
+
+TEST_F(record_json, the_world_state_round_trips_with_its_characters) {
+  game::map_tool::map_start(sp());
+  auto partner = std::make_shared<game::npc>();
+  partner->id = 2;
+  partner->heart_value = 40;
+  partner->jiaohu_pool.emplace_back("切磋", 77, 10);
+  sp().npcs.push_back(partner);
+  sp().team_library.push_back({0, 12});
+  sp().hehuan_remove_list.push_back({30, 2});
+  sp().timing_list.push_back(std::make_shared<game::timing_event>(151, 25));
+  sp().season_timing_list.push_back(std::make_shared<game::season_timing_event>(200, 1, 5));
+  sp().p = ui->p;
+  sp().partners = {partner};
+  const std::string text = game::json::to_text(sp());
+  EXPECT_THAT(text, HasSubstr(R"("team_library":[{"Key":0,"Value":12}])"));
+  EXPECT_THAT(text, HasSubstr(R"("hehuan_remove_list":[{"x":30,"y":2}])"));
+  EXPECT_THAT(text, HasSubstr(R"("season_timing_list":[{"timing":1,"add_event":200,"season":1}])"));
+
+  const auto back = game::json::from_text<game::special_value>(text);
+  EXPECT_EQ(game::json::to_text(back), text);
+  EXPECT_EQ(back.npcs.at(0)->heart_value, 40);
+  EXPECT_EQ(back.npcs.at(0)->jiaohu_pool.at(0).event_id, 77);
+  EXPECT_EQ(back.area_maps.at(0).at(0).name, "聚宝坊");
+}
+
+}  // namespace
