@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.hpp"
+#include "engine/runtime.hpp"
+#include "shell/main_manager.hpp"
+#include "world/event_talk.hpp"
+#include "world/item.hpp"
 #include "world/json/json.hpp"
 
 namespace {
@@ -60,5 +65,48 @@ void read_world(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(read_world)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// A catalogue lookup against parsing the same asset by hand: the lookup keeps what it parsed and
+// hands out copies, so after the first call it costs the copies and one comparison of the text.
+namespace {
+
+// The persistent manager over the shipped content pack, as the game holds it.
+struct live_manager {
+  engine::runtime rt;
+  engine::ref<game::main_manager> manager;
+
+  live_manager() {
+    rt.register_scene(0, "bench", [this] {
+      manager = engine::game_object::create("manager")->add_component<game::main_manager>();
+    });
+    rt.start(0);
+  }
+};
+
+void catalogue_lookup(benchmark::State& state) {
+  live_manager live;
+  for (auto _ : state) benchmark::DoNotOptimize(game::item::get_item_list(game::item_type::lingbao));
+}
+BENCHMARK(catalogue_lookup)->Unit(benchmark::kMicrosecond);
+
+void plain_parse(benchmark::State& state) {
+  live_manager live;
+  const std::string text = live.manager->lingbao_textasset;
+  for (auto _ : state) benchmark::DoNotOptimize(game::json::from_text<std::vector<std::shared_ptr<game::item>>>(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(plain_parse)->Unit(benchmark::kMicrosecond);
+
+void event_lookup(benchmark::State& state) {
+  live_manager live;
+  int id = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(game::event_talk::get_event_data_by_id(id));
+    id = (id + 37) % 600;
+  }
+}
+BENCHMARK(event_lookup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
