@@ -6,6 +6,7 @@
 
 #include "engine/app.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
 
 namespace game {
 
@@ -86,5 +87,19 @@ void main_manager::awake() {
 // TODO(stub): the rest of the first frame (player name, background running, adverts, saving
 // player_data) comes with the shell.
 void main_manager::start() { this_player = player::creat_player(); }
+
+// TODO(stub): the notice panel and its counter come with the shell's panels; for now the text goes
+// to the log.
+void main_manager::global_tips(const std::string& s, int button_mode) {
+  engine::log::info("notice (" + std::to_string(button_mode) + "): " + s, "main_manager.global_tips");
+}
+
+// TODO(stub): the info box comes with the shell's panels; for now the text goes to the log.
+void main_manager::global_info(const std::string& s, int, int) {
+  engine::log::info("info: " + s, "main_manager.global_info");
+}
+
+// TODO(stub): the reward and the end-of-life screen come with the shell.
+void main_manager::toreward() { global_tips("本次转生获得0灵魂碎片", 1); }
 
 }  // namespace game

@@ -68,6 +68,13 @@ public:
   // Reads every asset from its file in `folder`; a missing file is an error.
   void load_assets(const std::filesystem::path& folder);
 
+  // Shows a notice: mode 0 closes itself after 75 fixed steps; mode 1 is the end-of-life screen.
+  static void global_tips(const std::string& s, int button_mode);
+  // Shows the info box with a text; x -1/0/other is left/centre/right, y 1/0/-1 upper/middle/lower.
+  static void global_info(const std::string& s, int poistion_x, int poistion_y);
+  // Ends the life: computes the reward and shows the end-of-life screen.
+  static void toreward();
+
   void awake() override;
   void start() override;
 };
