@@ -36,12 +36,7 @@ void game_object::attach(std::shared_ptr<component> made) {
   components_.push_back(made);
   auto& rt = runtime::current();
   if (constructing_ || destroyed_ || !active_in_hierarchy()) return;
-  rt.call(*made, "awake", &component::awake);
-  made->awoken_ = true;
-  if (made->enabled_ && active_in_hierarchy() && !made->live_) {
-    made->live_ = true;
-    rt.call(*made, "on_enable", &component::on_enable);
-  }
+  rt.wake_components(*this);  // only the new one has not woken yet
 }
 
 std::vector<ref<component>> game_object::components() const {

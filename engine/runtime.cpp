@@ -191,19 +191,21 @@ void runtime::end_construction() {
     if (auto alive = weak.lock()) alive->constructing_ = false;
   }
   for (auto& weak : built) {
-    auto alive = weak.lock();
-    if (!alive || alive->destroyed_ || !alive->active_in_hierarchy()) continue;
-    auto list = alive->components_;
-    for (auto& c : list) {
-      if (alive->destroyed_ || !alive->active_in_hierarchy()) break;
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        call(*c, "awake", &component::awake);
-      }
-      if (c->enabled_ && !c->live_ && alive->active_in_hierarchy() && !alive->destroyed_) {
-        c->live_ = true;
-        call(*c, "on_enable", &component::on_enable);
-      }
+    if (auto alive = weak.lock()) wake_components(*alive);
+  }
+}
+
+void runtime::wake_components(game_object& node) {
+  auto list = node.components_;  // a call may add components
+  for (auto& c : list) {
+    if (node.destroyed_ || !node.active_in_hierarchy()) return;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      call(*c, "awake", &component::awake);
+    }
+    if (c->enabled_ && !c->live_ && node.active_in_hierarchy() && !node.destroyed_) {
+      c->live_ = true;
+      call(*c, "on_enable", &component::on_enable);
     }
   }
 }
@@ -212,19 +214,7 @@ void runtime::wake(game_object& root) {
   std::vector<std::shared_ptr<game_object>> nodes;
   collect(root.shared_from_this(), nodes, true);
   for (auto& node : nodes) {
-    if (node->constructing_) continue;
-    auto list = node->components_;
-    for (auto& c : list) {
-      if (node->destroyed_ || !node->active_in_hierarchy()) break;
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        call(*c, "awake", &component::awake);
-      }
-      if (c->enabled_ && !c->live_ && node->active_in_hierarchy() && !node->destroyed_) {
-        c->live_ = true;
-        call(*c, "on_enable", &component::on_enable);
-      }
-    }
+    if (!node->constructing_) wake_components(*node);
   }
 }
 

@@ -107,6 +107,8 @@ private:
   bool constructing() const { return construction_depth_ > 0; }
 
   void wake(game_object& root);
+  // Runs awake (once) and on_enable (when not live) for the components of one shown object.
+  void wake_components(game_object& node);
   void sleep(game_object& root);
   void call(component& target, const char* what, void (component::*call)());
   void schedule_destroy(std::shared_ptr<game_object> target);
