@@ -25,11 +25,16 @@ bool same_secret(std::string_view given, std::string_view secret) {
 }  // namespace
 
 std::vector<std::string> served_host_names(const std::string& address, int port) {
-  std::string suffix = ":" + std::to_string(port);
-  if (address == "127.0.0.1" || address == "localhost") return {"127.0.0.1" + suffix, "localhost" + suffix};
-  if (address == "::1") return {"[::1]" + suffix, "localhost" + suffix};
-  if (address.find(':') != std::string::npos) return {"[" + address + "]" + suffix};
-  return {address + suffix};
+  // Appending to a named string keeps GCC 12's restrict warning on literal + string quiet.
+  auto with_port = [port](std::string host) {
+    host += ':';
+    host += std::to_string(port);
+    return host;
+  };
+  if (address == "127.0.0.1" || address == "localhost") return {with_port("127.0.0.1"), with_port("localhost")};
+  if (address == "::1") return {with_port("[::1]"), with_port("localhost")};
+  if (address.find(':') != std::string::npos) return {with_port("[" + address + "]")};
+  return {with_port(address)};
 }
 
 access_verdict check_request(const access_rules& rules, std::string_view host_header, std::string_view token) {
