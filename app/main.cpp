@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/game_scenes.hpp"
+#include "scenes/game_scenes.hpp"
 #include "engine/app.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
@@ -68,7 +68,7 @@ int run(const command_line& options) {
   if (options.test_scene) {
     front::register_test_scene(rt);
   } else {
-    register_game_scenes(rt);
+    game::register_game_scenes(rt);
   }
   rt.start(0);
   if (options.headless) {

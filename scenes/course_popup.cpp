@@ -1,20 +1,17 @@
 #include "scenes/course_popup.hpp"
 
-#include "engine/ui/text.hpp"
+#include "scenes/scene_parts.hpp"
 #include "shell/course_plane.hpp"
 
 namespace game {
 
-// TODO(stub): the close control and the popup's final look come with the tutorial popup script.
 engine::ref<engine::game_object> course_popup(engine::game_object& parent) {
-  auto panel = parent.add_child("course_plane");
-  auto title = panel->add_child("title")->add_component<engine::text>();
-  title->font_size = 18;
-  title->alignment = engine::text_alignment::middle_center;
-  auto info = panel->add_child("info")->add_component<engine::text>();
+  auto panel = add_panel(parent, "course_plane", palette::paper, engine::layout::anchor::middle_center);
+  panel->get_component<engine::layout>()->width = 340;
   auto plane = panel->add_component<course_plane>();
-  plane->title = title;
-  plane->info = info;
+  plane->title = add_label(*panel, "title", "", 18);
+  plane->info = add_label(*panel, "info", "", 15, engine::text_alignment::upper_left);
+  plane->close_button = add_button(*panel, "close_button", "知道了");
   return panel;
 }
 

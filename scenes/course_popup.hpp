@@ -6,7 +6,7 @@
 namespace game {
 
 // The template of the tutorial popup (the game screen's `course_gameobject`): a panel with its
-// title and text labels, carrying a course_plane that knows them.
+// title and text labels and its close control, carrying a course_plane that knows them.
 engine::ref<engine::game_object> course_popup(engine::game_object& parent);
 
 }  // namespace game

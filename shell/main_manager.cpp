@@ -1,105 +1,153 @@
 #include "shell/main_manager.hpp"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <limits>
+#include <optional>
 
 #include "engine/app.hpp"
-#include "engine/game_object.hpp"
-#include "engine/log.hpp"
+#include "engine/clock.hpp"
+#include "engine/input.hpp"
+#include "engine/runtime.hpp"
+#include "persistence/player_data.hpp"
+#include "shell/ad_cooldown.hpp"
+#include "shell/bug_report.hpp"
+#include "world/catalogue.hpp"
+#include "world/checked.hpp"
 
 namespace game {
 
 namespace {
 
-std::string read_asset(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("content asset missing: " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The label of a button: the first text on it or below it.
+engine::text& caption_of(const engine::ref<engine::button>& b) {
+  return b->object().get_component_in_children<engine::text>(true).get();
 }
 
-// The assets that are split into numbered files ("event_talk_0.json", ...), in number order.
-std::vector<std::string> read_numbered_assets(const std::filesystem::path& folder, const std::string& stem) {
-  std::vector<std::string> assets;
-  for (int number = 0;; ++number) {
-    const auto file = folder / (stem + "_" + std::to_string(number) + ".json");
-    if (!std::filesystem::exists(file)) break;
-    assets.push_back(read_asset(file));
-  }
-  if (assets.empty()) throw std::runtime_error("content asset missing: " + (folder / (stem + "_0.json")).string());
-  return assets;
+// The alignment that the info box's two numbers name, or nothing for a vertical number other
+// than 1, 0 and -1 (the box then keeps the alignment it had).
+std::optional<engine::text_alignment> info_alignment(int x, int y) {
+  using engine::text_alignment;
+  const int column = x == -1 ? 0 : x == 0 ? 1 : 2;
+  if (y == 1) return static_cast<text_alignment>(static_cast<int>(text_alignment::upper_left) + column);
+  if (y == 0) return static_cast<text_alignment>(static_cast<int>(text_alignment::middle_left) + column);
+  if (y == -1) return static_cast<text_alignment>(static_cast<int>(text_alignment::lower_left) + column);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::filesystem::path main_manager::text_folder() { return engine::app::content_path() / "text"; }
-
-void main_manager::load_assets(const std::filesystem::path& folder) {
-  const auto json = [&](const char* stem) { return read_asset(folder / (std::string(stem) + ".json")); };
-  doll_deskill_textasset = json("doll_deskill");
-  doll_special_deskill_textasset = json("doll_special_deskill");
-  man_deskill_textasset = json("man_deskill");
-  man_special_deskill_textasset = json("man_special_deskill");
-  ordinary_deskill_textasset = json("ordinary_deskill");
-  sprite_deskill_textasset = json("sprite_deskill");
-  sprite_special_deskill_textasset = json("sprite_special_deskill");
-  special_player_deskill_textasset = json("special_player_deskill");
-  all_event_talk_textasset = read_numbered_assets(folder, "event_talk");
-  all_skill_textasset = read_numbered_assets(folder, "skill");
-  gongfa_textasset = json("gongfa");
-  danyao_textasset = json("danyao");
-  lingbao_textasset = json("lingbao");
-  god_item_textasset = json("god_item");
-  fabao_textasset = json("fabao");
-  wupin_textasset = json("wupin");
-  zhuangbei_textasset = json("zhuangbei");
-  huochong_danyao_textasset = json("huochong_danyao");
-  fight_item_textasset = json("fight_item");
-  fire_textasset = json("fire");
-  food_textasset = json("food");
-  food_mate_textasset = json("food_mate");
-  body_art_gongfa_textasset = json("body_art_gongfa");
-  poisonous_insects_textasset = json("poisonous_insects");
-  map_name_textasset = json("map_name");
-  all_extra_activaty_textasset = json("extra_activaty");
-  ordinary_task_textasset = json("ordinary_task");
-  hehuan_task_textasset = json("hehuan_task");
-  shanhai_task_textasset = json("shanhai_task");
-  wangui_task_textasset = json("wangui_task");
-  fengu_task_textasset = json("fengu_task");
-  course_textasset = json("course");
-  npc_nature_name_textasset = json("npc_nature_name");
-  life_skill_textasset = json("life_skill");
-  buff_textasset = json("buff");
-  rebirth_level_textasset = json("rebirth_level");
-  thanks_text = read_asset(folder / "thanks.txt");
+bool main_manager::another_manager_kept() const {
+  for (const auto& root : engine::runtime::current().roots()) {
+    if (!root->is_kept()) continue;
+    for (const auto& kept : root->get_components_in_children<main_manager>(true)) {
+      if (kept.lock().get() != this) return true;
+    }
+  }
+  return false;
 }
 
-// The original's scene data hands the assets over before anything runs; reading them at creation
-// keeps them in place before any other script's first frame.
+// The assets are read at creation, before any other script's first frame can look them up.
 void main_manager::awake() {
+  // A start scene loaded while an earlier manager is still kept must not leave two: the kept one
+  // goes only when its life ends, and it stays the one every scene finds.
+  if (another_manager_kept()) {
+    engine::destroy(object());
+    return;
+  }
   object().dont_destroy_on_load();
+  const auto me = self<main_manager>();
+  log_token_ = engine::log::subscribe([me](const engine::log_entry& entry) {
+    if (const auto live = me.lock()) live->handle_log(entry);
+  });
   load_assets(text_folder());
 }
 
-// TODO(stub): the rest of the first frame (player name, background running, adverts, saving
-// player_data) comes with the shell.
-void main_manager::start() { this_player = player::creat_player(); }
+void main_manager::start() {
+  this_player = player::creat_player();
+  engine::app::set_run_in_background(true);
+  const player_data settings = player_data::load();
+  this_player->name = settings.player_name;
+  audioSource = object().get_component<engine::audio_source>();
+  // TODO(stub): binding the advert panel's watch control and the rebirth-level plane's advert
+  // control comes with those panels.
+  restore_adverts();
+}
 
-// TODO(stub): the notice panel and its counter come with the shell's panels; for now the text goes
-// to the log.
+void main_manager::restore_adverts() {
+  player_data record = player_data::load();
+  const engine::date_time today = engine::clock::today();
+  if (is_new_ad_day(record.ad_time, today)) {
+    record.ad_time = today;
+    record.ad_count = 0;
+  }
+  if (record.ad_cd != 0) ad_cd = restored_ad_cd(record.ad_cd, record.ad_now_cd_time, engine::clock::now());
+  player_data::save(record);
+}
+
+void main_manager::update() {
+  try {
+    checked(this_player).get_strength();
+  } catch (...) {
+    // Swallowed on purpose: this runs every frame, and a character that cannot be summed now
+    // must not flood the error panel; the next frame sums it again.
+  }
+  if (music && engine::input::get_mouse_button_down(0)) {
+    audioSource->play();
+  }
+}
+
+void main_manager::fixed_update() {
+  if (tips_text_timer == tips_shown_steps) tips_plane->set_active(false);
+  if (tips_text_timer < std::numeric_limits<int>::max()) ++tips_text_timer;
+  if (ad_cd > 0) ad_cd -= 0.02f;
+}
+
+void main_manager::on_destroy() {
+  if (log_token_) engine::log::unsubscribe(*log_token_);
+  log_token_.reset();
+}
+
+void main_manager::handle_log(const engine::log_entry& entry) {
+  if (entry.kind != engine::log_kind::error && entry.kind != engine::log_kind::exception) return;
+  bug_text->value = bug_report_text(engine::app::is_debug_build(), is_test_bug, entry);
+  bug_button->object().set_active(true);
+}
+
+void main_manager::bug_button_click() {
+  bug_text->value.clear();
+  bug_button->object().set_active(false);
+}
+
 void main_manager::global_tips(const std::string& s, int button_mode) {
-  engine::log::info("notice (" + std::to_string(button_mode) + "): " + s, "main_manager.global_tips");
+  main_manager& m = catalogue::manager();
+  m.tips_plane->set_active(true);
+  m.tips_text->value = s;
+  // The end-of-life screen stays until its reward is paid: later notices only borrow its text.
+  if (m.is_end_screen_ && button_mode == 0) return;
+  m.tips_text_timer = 0;
+  m.tips_button1->on_click.remove_all_listeners();
+  m.tips_button2->on_click.remove_all_listeners();
+  if (button_mode == 1) {
+    m.tips_button1->object().set_active(true);
+    m.tips_button2->object().set_active(true);
+    caption_of(m.tips_button1).value = "返回菜单";
+    caption_of(m.tips_button2).value = "双倍碎片";
+    m.tips_text_timer = end_screen_timer;
+    const auto me = m.self<main_manager>();
+    m.tips_button1->on_click.add_listener([me] { me->back_to_menu(); });
+    m.tips_button2->on_click.add_listener([me] { me->double_reward(); });
+    m.is_end_screen_ = true;
+  } else if (button_mode == 0) {
+    m.tips_button1->object().set_active(false);
+    m.tips_button2->object().set_active(false);
+  }
 }
 
-// TODO(stub): the info box comes with the shell's panels; for now the text goes to the log.
-void main_manager::global_info(const std::string& s, int, int) {
-  engine::log::info("info: " + s, "main_manager.global_info");
+void main_manager::global_info(const std::string& s, int poistion_x, int poistion_y) {
+  main_manager& m = catalogue::manager();
+  m.global_info_plane->set_active(true);
+  engine::text& label = m.global_info_plane->get_component_in_children<engine::text>(true).get();
+  if (const auto alignment = info_alignment(poistion_x, poistion_y)) label.alignment = *alignment;
+  label.value = s;
 }
-
-// TODO(stub): the reward and the end-of-life screen come with the shell.
-void main_manager::toreward() { global_tips("本次转生获得0灵魂碎片", 1); }
 
 }  // namespace game

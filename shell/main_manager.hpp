@@ -2,24 +2,50 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio_source.hpp"
 #include "engine/component.hpp"
+#include "engine/game_object.hpp"
+#include "engine/log.hpp"
+#include "engine/ref.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "world/player.hpp"
 
 namespace game {
 
-// The one persistent object of the start scene: it holds the content assets for the whole run and
-// the template character of the next life. Every lookup of the content finds it by type.
-// TODO(stub): notices, info box, error panel, end-of-life reward, rebirth levels, adverts and the
-// continue routine come with the shell.
+// The one persistent object of the start scene. It outlives the title and game scenes and holds
+// what every scene shares: the content assets, the template character of the next life, the
+// notice panel, the info box and the error panel that the log stream fills. It lives until a life
+// ends; the fresh start scene then brings a new one. Code in other scenes finds it by type.
+// TODO(stub): the advert panel and the rebirth-level plane (their members and the continue
+// routine) come with the adverts, the rebirth levels and the title menu.
 class main_manager : public engine::component {
 public:
+  // How many fixed steps a plain notice stays up: it closes on the step after this count.
+  static constexpr int tips_shown_steps = 75;
+  // Where the end-of-life screen sets the notice counter: past the closing count, so it stays.
+  static constexpr int end_screen_timer = 160;
+
+  // The error panel: its text and its clear control, hidden until an error is caught.
+  engine::ref<engine::text> bug_text;
+  engine::ref<engine::button> bug_button;
+  // In a test build, the error panel also shows the message and where it happened.
+  bool is_test_bug = false;
   // The content-reduced mode: softer texts and fewer activities.
   bool is_cut_text = false;
-  // A saved life is being continued.
-  bool is_saved = false;
+  // The notice panel, its text and the two controls of the end-of-life screen.
+  engine::ref<engine::text> tips_text;
+  engine::ref<engine::game_object> tips_plane;
+  engine::ref<engine::button> tips_button1;
+  engine::ref<engine::button> tips_button2;
+  // Soul fragments of the life that just ended.
+  int reward = 0;
+  // The info box; its text label is one of its children.
+  engine::ref<engine::game_object> global_info_plane;
   // The template character of the next life, made at the first frame.
   std::shared_ptr<player> this_player;
 
@@ -63,20 +89,55 @@ public:
   // Plain text, not JSON.
   std::string thanks_text;
 
+  // The tap sound plays on every press; the title menu keeps this equal to player_data.music.
+  bool music = true;
+  // A saved life is being continued.
+  bool is_saved = false;
+  // Seconds of advert cool-down left; it may end slightly below 0.
+  float ad_cd = 0;
+
   // The folder of the text assets inside the content pack.
   static std::filesystem::path text_folder();
   // Reads every asset from its file in `folder`; a missing file is an error.
   void load_assets(const std::filesystem::path& folder);
 
-  // Shows a notice: mode 0 closes itself after 75 fixed steps; mode 1 is the end-of-life screen.
+  // Shows a notice: mode 0 closes itself on the 76th fixed step; mode 1 is the end-of-life screen.
   static void global_tips(const std::string& s, int button_mode);
   // Shows the info box with a text; x -1/0/other is left/centre/right, y 1/0/-1 upper/middle/lower.
   static void global_info(const std::string& s, int poistion_x, int poistion_y);
   // Ends the life: computes the reward and shows the end-of-life screen.
   static void toreward();
 
+  // The error panel's clear control.
+  void bug_button_click();
+  // The end-of-life screen's "返回菜单": pays the reward and starts over from the start scene.
+  void back_to_menu();
+  // The end-of-life screen's "双倍碎片": asks for an advert that doubles the reward.
+  void double_reward();
+  // The reward of the life that ended has been paid: notices close themselves again.
+  void mark_reward_paid() { is_end_screen_ = false; }
+  // The end-of-life screen is up and a plain notice only replaces its text.
+  bool is_end_screen() const { return is_end_screen_; }
+
   void awake() override;
   void start() override;
+  void update() override;
+  void fixed_update() override;
+  void on_destroy() override;
+
+private:
+  // Fills the error panel from one line of the log stream.
+  void handle_log(const engine::log_entry& entry);
+  // Another manager already kept from an earlier start scene, other than this one.
+  bool another_manager_kept() const;
+  // Puts back the advert cool-down that a previous run left in player_data, and starts a new
+  // advert day when the stored one is over.
+  void restore_adverts();
+
+  int tips_text_timer = 600;
+  engine::ref<engine::audio_source> audioSource;
+  bool is_end_screen_ = false;
+  std::optional<engine::log::token> log_token_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "world/text_format.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,14 @@ std::string compose(std::string_view pattern, std::initializer_list<std::string>
 std::string general_float_text(float value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return buffer;
+}
+
+std::string f0_text(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0f", std::round(static_cast<double>(value)));
   return buffer;
 }
 

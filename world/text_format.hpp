@@ -14,6 +14,10 @@ std::string compose(std::string_view pattern, std::initializer_list<std::string>
 // trailing zeros (0.5, 1, 1.5).
 std::string general_float_text(float value);
 
+// The F0 text of a float as the game prints a rounded number: the nearest whole number, halves
+// away from zero (2.5 gives 3, -2.5 gives -3).
+std::string f0_text(float value);
+
 // Every occurrence of `from` replaced by `to`, scanning left to right over the original text.
 std::string replace_all(std::string text, std::string_view from, std::string_view to);
 

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "engine/app.hpp"
+#include "engine/clock.hpp"
+#include "engine/game_object.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "persistence/file_tool.hpp"
+#include "persistence/player_data.hpp"
+#include "persistence/save_date.hpp"
+#include "shell/ad_sdk_manager.hpp"
+#include "shell/life_reward.hpp"
+#include "shell/main_manager.hpp"
+#include "world/catalogue.hpp"
+#include "world/int_conversion.hpp"
+#include "world/live_game.hpp"
+#include "world/text_format.hpp"
+
+// The end of a life on the manager: the reward, and the two controls of the end-of-life screen.
+namespace game {
+
+void main_manager::toreward() {
+  main_manager& m = catalogue::manager();
+  const player_data record = player_data::load();
+  m.reward = life_reward(main_player(), world_state().is_special_name, record.rebirth_level_of(3));
+  global_tips(compose("本次转生获得{0}灵魂碎片", {std::to_string(m.reward)}), 1);
+}
+
+// The life is over for good here: its save goes, and so does this manager, since the start scene
+// that loads now brings a fresh one for the next life.
+void main_manager::back_to_menu() {
+  player_data record = player_data::load();
+  record.soul_fragment = add_clamped(record.soul_fragment, reward);
+  player_data::save(record);
+  mark_reward_paid();
+  engine::runtime::current().load_scene(0);
+  tips_plane->set_active(false);
+  file_tool::delete_directory(save_date::life_folder(1));
+  engine::destroy(object());
+}
+
+// TODO(stub): the payout after a verified advert and the return one second later (close_this)
+// come with the adverts; for now the advert is asked for and no video is ever ready.
+void main_manager::double_reward() {
+  if (engine::app::is_debug_build()) {
+    global_tips("检测到你的版本不兼容广告系统,请下载高性能版本看广告", 0);
+    return;
+  }
+  ad_cd = static_cast<float>(engine::random::range(20, 30));
+  player_data record = player_data::load();
+  record.ad_cd = static_cast<int>(ad_cd);
+  record.ad_now_cd_time = engine::clock::now();
+  player_data::save(record);
+  auto ads = object().get_component<AdSdkManager>();
+  ads->mode = 1;
+  ads->now_sf = reward;
+  ads->ShowRewardAd();
+}
+
+}  // namespace game
