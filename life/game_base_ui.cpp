@@ -1,74 +1,68 @@
 #include "life/game_base_ui.hpp"
 
+#include "combat/fight_script.hpp"
+#include "engine/input.hpp"
+#include "life/add_point_system.hpp"
+#include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
-#include "world/element_tool.hpp"
+#include "world/checked.hpp"
+#include "world/course.hpp"
 #include "world/map_tool.hpp"
-#include "world/skill.hpp"
+#include "world/text_format.hpp"
 
 namespace game {
 
 engine::ref<game_base_ui> game_base_ui::instance;
 
-// TODO(stub): the rest of the controller's creation (battle panel, first-frame binding, seeding a
-// new world or installing a saved one) comes with the game screen.
 void game_base_ui::awake() {
   instance = self<game_base_ui>();
-  map_tool::g = instance;
   m = engine::find_object_of_type<main_manager>();
-  if (m) p = m->this_player;
+  p = m->this_player;
+  select_race_plane->set_active(true);
+  fight_script::instace = fight_plane->get_component<fight_script>();
+  map_tool::g = instance;
+  course::display_course(1);
+  course::display_course(2);
+}
+
+void game_base_ui::start() {
+  checked(p).name = player_data::load().player_name;
+  start_ui_bind();
+  if (m->is_saved) {
+    // The continue routine installs the saved world next; the points of this panel were spent
+    // in the life being continued.
+    add_point_plane->get_component<add_point_system>()->is_duel_destory = false;
+    engine::destroy(add_point_plane);
+    m->is_saved = false;
+    return;
+  }
+  seed_new_world();
+}
+
+void game_base_ui::update() {
+  const special_value& world = *sp;
+  const player& hero = checked(p);
+  ac_point_text->value = compose("{0}", {std::to_string(world.ac_point)});
+  main_menu_text.at(0)->value = hero.name;
+  main_menu_text.at(1)->value =
+      compose("体术:{0}\n灵力:{1}\n智慧:{2}\n最高境界:{3}\n",
+              {std::to_string(hero.body_art), std::to_string(hero.strength), std::to_string(hero.intelligence),
+               checked(hero.find_max_rank_jingjie()).get_jingjie_name()});
+  main_menu_text.at(2)->value =
+      compose("财富:{0}\n道义:{1}\n悬赏:{2}\n",
+              {std::to_string(hero.money), std::to_string(hero.justice), std::to_string(hero.reward_money)});
+  // A tap anywhere skips the rest of the time overlay.
+  if (engine::input::get_mouse_button_down(0) && season_run_plane->active_self()) season_run_plane->set_active(false);
 }
 
 void game_base_ui::on_destroy() {
   if (instance.lock().get() == this) instance.reset();
 }
 
-void game_base_ui::update_small_tips(const std::string& s, small_tips_type type, bool is_enter) {
-  small_tips.push_back({s, type, is_enter});
-}
-
-// TODO(stub): opening the event panel (or a battle, or the end of the life) comes with the event
-// queue; for now the head is only taken off the queue and recorded.
-void game_base_ui::creat_next_event() {
-  if (sp->next_event.empty()) return;
-  opened_events.push_back(sp->next_event.front());
-  sp->next_event.erase(sp->next_event.begin());
-}
-
-// TODO(stub): undoing what equipment 3 to 16 gave while worn (taught skills, resistances) comes
-// with the equipment panel; for now the slot is only emptied.
-void game_base_ui::remove_zhuangbei(player& target) { target.zhuangbei = -1; }
-
-std::shared_ptr<player> game_base_ui::creat_a_enemy(const std::string& name, bool is_random_skill, int strength,
-                                                     int body_art, race r, gender_type gt, element e,
-                                                     team_type team) {
-  auto enemy = player::creat_player();
-  enemy->id = -11;
-  enemy->name = name;
-  enemy->gender = gt;
-  enemy->this_race = r;
-  int rank = 2;
-  if (strength > 4000 || body_art > 4000) {
-    rank = 6;
-  } else if (strength > 2000 || body_art > 2000) {
-    rank = 5;
-  } else if (strength > 1000 || body_art > 1000) {
-    rank = 4;
-  } else if (strength > 500 || body_art > 500) {
-    rank = 3;
-  } else if (strength <= 100 && body_art <= 100) {
-    rank = 1;
+void game_base_ui::close_main_planes(int index) {
+  for (std::size_t i = 0; i < main_planes.size(); ++i) {
+    if (static_cast<int>(i) != index) main_planes.at(i)->set_active(false);
   }
-  enemy->change_jingjie(team, rank);
-  if (e == element::physical) e = element_tool::random_element();
-  enemy->body_art = body_art;
-  const int main_share = strength / 2;
-  enemy->set_element_value(e, main_share);
-  enemy->random_other_element_value(e, strength - main_share);
-  enemy->get_strength();
-  // The realm and the elements are in place first: the skills drawn depend on them.
-  if (is_random_skill) skill::set_random_skill(*enemy);
-  enemys.push_back(enemy);
-  return enemy;
 }
 
 }  // namespace game

@@ -1,16 +1,143 @@
 #include "scenes/game_scene.hpp"
 
 #include "engine/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
 #include "life/game_base_ui.hpp"
 #include "scenes/course_popup.hpp"
+#include "scenes/game_controls.hpp"
+#include "scenes/game_event_panel.hpp"
+#include "scenes/game_pending_panels.hpp"
 
 namespace game {
 
-// TODO(stub): the game screen's panels come with the game screen; for now the controller alone.
+namespace {
+
+using engine::layout;
+
+engine::ref<engine::game_object> row_of(engine::game_object& parent, const std::string& name) {
+  auto row = parent.add_child(name);
+  auto hint = row->add_component<layout>();
+  hint->arrange = layout::kind::row;
+  hint->spacing = 8;
+  return row;
+}
+
+// The race panel that a new life opens on; it covers the game panel until a race is chosen.
+void build_race_panel(game_base_ui& ui, engine::game_object& canvas) {
+  auto panel = game_panel(canvas, "select_race_plane", false);
+  ui.select_race_plane = panel;
+  game_label(*panel, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
+  ui.man_button = game_button(*panel, "man_button", "人族");
+  ui.sprite_button = game_button(*panel, "sprite_button", "妖族");
+  ui.doll_button = game_button(*panel, "doll_button", "人偶");
+  ui.special_player_button = game_button(*panel, "special_player_button", "特殊转生");
+  ui.race_back_button = game_button(*panel, "race_back_button", "返回");
+}
+
+// The status area: the player's values, the calendar, the place and the action points.
+void build_status(game_base_ui& ui, engine::game_object& view) {
+  auto values = row_of(view, "main_menu");
+  ui.main_menu_text.at(0) = game_label(*values, "name", "", 16);
+  ui.main_menu_text.at(1) = game_label(*values, "powers", "", 13);
+  ui.main_menu_text.at(2) = game_label(*values, "standing", "", 13);
+  auto calendar = row_of(view, "calendar");
+  ui.dynasty_text = game_label(*calendar, "dynasty_text", "");
+  ui.season_text = game_label(*calendar, "season_text", "春");
+  ui.weather_text = game_label(*calendar, "weather_text", "");
+  ui.now_stay_name = game_label(view, "now_stay_name", "");
+  auto points = row_of(view, "ac_point");
+  game_label(*points, "caption", "行动力:");
+  ui.ac_point_text = game_label(*points, "ac_point_text", "0");
+}
+
+// The message log, and its enlarged copy drawn above the whole screen.
+void build_message_log(game_base_ui& ui, engine::game_object& view, engine::game_object& canvas) {
+  auto log = game_scroll_area(view, "small_tips", 260);
+  ui.small_tips_text = game_label(log->content.get(), "small_tips_text", "", 13);
+  auto big = game_panel(canvas, "big_small_tips_plane", false);
+  ui.big_small_tips_plane = big;
+  auto big_log = game_scroll_area(*big, "big_small_tips", 560);
+  ui.big_small_tips_text = game_label(big_log->content.get(), "big_small_tips_text", "", 13);
+  // Closing the enlarged view from inside it is the scene's own control.
+  auto panel = big;
+  game_button(*big, "close", "收起")->on_click.add_listener([panel] { panel->set_active(false); });
+}
+
+// The commands of the main screen, and the region map that each time step brings back.
+void build_commands(game_base_ui& ui, engine::game_object& view) {
+  auto commands = view.add_child("commands");
+  auto hint = commands->add_component<layout>();
+  hint->arrange = layout::kind::grid;
+  hint->columns = 3;
+  ui.ac_display_button = game_button(*commands, "ac_display_button", "行动");
+  ui.character_button = game_button(*commands, "character_button", "人物");
+  ui.team_button = game_button(*commands, "team_button", "门派");
+  ui.life_button = game_button(*commands, "life_button", "生活");
+  ui.display_big_small_tips_button = game_button(*commands, "display_big_small_tips_button", "日志");
+  ui.course_button = game_button(*commands, "course_button", "教程");
+  ui.save_data_button = game_button(*commands, "save_data_button", "存档");
+  ui.save_quit_data_button = game_button(*commands, "save_quit_data_button", "存档并退出");
+  ui.next_time_button = game_button(*commands, "next_time_button", "下一年");
+
+  auto map = game_panel(view, "big_map_plane", true, layout::kind::grid);
+  map->get_component<layout>()->columns = 5;
+  ui.big_map_plane = map;
+  for (const char* region : {"中州", "岚州", "虹州", "轩州", "宁州", "月州", "云州", "浅州", "启州", "东海"}) {
+    ui.big_map_buttons.push_back(game_button(*map, "big_map_button", region));
+  }
+}
+
+// What stays in front of every event panel: the time overlay and the year's confirmation.
+void build_front_layer(game_base_ui& ui, engine::game_object& game_plane) {
+  auto front = game_plane.add_child("front_layer");
+  place_in_overlay(*front, layout::anchor::middle_center, 300);
+  auto overlay = game_panel(*front, "season_run_plane", false);
+  ui.season_run_plane = overlay;
+  ui.season_run_text = game_label(*overlay, "season_run_text", "", 18);
+  ui.season_run_text->alignment = engine::text_alignment::middle_center;
+
+  auto ask = game_panel(*front, "next_time_ask_plane", false);
+  ui.next_time_ask_plane = ask;
+  game_label(*ask, "question", "你还有不少行动力没有用完,确定要度过这一年吗？");
+  auto answers = row_of(*ask, "answers");
+  ui.sure_next_time = game_button(*answers, "sure_next_time", "确定");
+  game_button(*answers, "cancel", "再想想")->on_click.add_listener([ask] { ask->set_active(false); });
+}
+
+// The tutorial list: a scrolling list of rows under the panel's first child's first child.
+void build_tutorial_list(game_base_ui& ui, engine::game_object& canvas) {
+  auto panel = game_panel(canvas, "course_lister_plane", false);
+  ui.course_lister_plane = panel;
+  auto list = panel->add_child("list");
+  auto view = game_scroll_area(*list, "viewport", 480);
+  view->content->add_component<layout>()->spacing = 4;
+  game_button(*panel, "close", "关闭")->on_click.add_listener([panel] { panel->set_active(false); });
+}
+
+}  // namespace
+
 void build_game_scene() {
   auto canvas = engine::game_object::create("game_canvas");
+  canvas->add_component<layout>()->arrange = layout::kind::overlay;
   auto ui = canvas->add_component<game_base_ui>();
   ui->course_gameobject = course_popup;
+  ui->event_system_perfab = event_system_perfab;
+  ui->ordinary_black_small_button = ordinary_black_small_button;
+
+  auto game_plane = canvas->add_child("game_plane");
+  game_plane->add_component<layout>()->arrange = layout::kind::overlay;
+  ui->game_plane = game_plane;
+  auto view = game_panel(*game_plane, "main_view", true);
+  build_status(ui.get(), *view);
+  build_message_log(ui.get(), *view, canvas.get());
+  build_commands(ui.get(), *view);
+  build_main_panels(ui.get(), *view);
+  build_front_layer(ui.get(), *game_plane);
+
+  build_race_panel(ui.get(), *canvas);
+  build_pending_panels(ui.get(), *canvas);
+  build_tutorial_list(ui.get(), *canvas);
 }
 
 }  // namespace game

@@ -19,6 +19,9 @@ std::string draw_and_remove(std::vector<std::string>& pool) {
 
 }  // namespace
 
+// TODO(stub): a new life has no generated techniques until their rules come.
+void special_value::extra_body_art_skill_start() {}
+
 void special_value::zhou_name_random() {
   // A refill holds only the outer regions: 中州 is drawn at most once in a life.
   if (zhou_name.empty()) zhou_name = {"轩州", "宁州", "月州", "岚州", "浅州", "启州", "虹州", "云州"};

@@ -174,6 +174,9 @@ struct special_value {
   bool is_select_event = false;
   int event_id = 0;
 
+  // Generates the life's body-art techniques and their books (ids from 1000).
+  // TODO(stub): the generated techniques come with the body-art technique rules.
+  void extra_body_art_skill_start();
   // Draws a region name into now_zhou_name; an empty list refills with the eight outer regions.
   void zhou_name_random();
   // Draws a posting reason of the shanhai bureau and removes it; an empty list refills.

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_script.hpp"
 #include "engine/app.hpp"
 #include "engine/game_object.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/settings.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
+#include "events/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/course_plane.hpp"
 #include "shell/main_manager.hpp"
@@ -47,8 +50,21 @@ struct life_fixture : ::testing::Test {
       auto screen = engine::game_object::create("game");
       place_label = screen->add_child("place")->add_component<engine::text>();
       ui = screen->add_component<game::game_base_ui>();
+      wire_screen(*screen);
     });
     rt.start(0);
+    // Opening the screen shows the first two tutorials; these tests start from an installation
+    // that has seen none.
+    for (const auto& child : ui->object().children()) {
+      if (child->name == "course") engine::destroy(child);
+    }
+    std::filesystem::remove_all(data_folder);
+    ui->p = game::player::creat_player();
+  }
+
+  // The parts of the game screen that the rules reach: the place label, the message log in its
+  // scroll view, the game panel with the event panel template, and what the screen's creation needs.
+  void wire_screen(engine::game_object& screen) {
     ui->now_stay_name = place_label;
     ui->course_gameobject = [](engine::game_object& parent) {
       auto popup = parent.add_child("course");
@@ -57,7 +73,20 @@ struct life_fixture : ::testing::Test {
       plane->info = popup->add_child("info")->add_component<engine::text>();
       return popup;
     };
-    ui->p = game::player::creat_player();
+    ui->select_race_plane = screen.add_child("race");
+    auto battle = screen.add_child("battle");
+    battle->add_component<game::fight_script>();
+    ui->fight_plane = battle;
+    auto log = screen.add_child("log");
+    log->add_component<engine::scroll_view>();
+    ui->small_tips_text = log->add_child("text")->add_component<engine::text>();
+    ui->game_plane = screen.add_child("game_plane");
+    ui->game_plane->add_child("front");
+    ui->event_system_perfab = [](engine::game_object& parent) {
+      auto panel = parent.add_child("event");
+      panel->add_component<game::event_system>();
+      return panel;
+    };
   }
 
   void TearDown() override {
@@ -68,11 +97,26 @@ struct life_fixture : ::testing::Test {
   game::player& p() { return *ui->p; }
   game::special_value& sp() { return *ui->sp; }
 
-  // The texts of the message log's lines, oldest first.
+  // The texts of the message log's lines, oldest first, without their category labels.
   std::vector<std::string> log_lines() const {
     std::vector<std::string> lines;
-    for (const auto& tip : ui->small_tips) lines.push_back(tip.text);
+    std::string rest = ui->small_tips_text->value;
+    for (auto end = rest.find('\n'); end != std::string::npos; end = rest.find('\n')) {
+      std::string line = rest.substr(0, end);
+      rest.erase(0, end + 1);
+      const auto label_end = line.find("</color>");
+      lines.push_back(label_end == std::string::npos ? line : line.substr(label_end + 8));
+    }
     return lines;
+  }
+
+  // The events that panels were opened for under the game panel, in drawing order.
+  std::vector<int> opened_events() const {
+    std::vector<int> ids;
+    for (const auto& child : ui->game_plane->children()) {
+      if (auto panel = child->get_component<game::event_system>()) ids.push_back(panel->event_id);
+    }
+    return ids;
   }
 
   // The number of tutorial popups under the game screen.

@@ -94,11 +94,11 @@ TEST_F(map_and_world, the_thunder_sea_opens_with_partner_two_present) {
   ui->partners = {partner};
   sp().next_event = {30};
   map_tool::check_leitinghai(sp());
-  EXPECT_THAT(ui->opened_events, ElementsAre(494)) << "opened at once, ahead of the queue";
+  EXPECT_THAT(opened_events(), ElementsAre(494)) << "opened at once, ahead of the queue";
   EXPECT_THAT(sp().next_event, ElementsAre(30));
   EXPECT_THAT(sp().donghai_map, ElementsAre(6, 8));
   EXPECT_THAT(log_lines(), ElementsAre("解锁新地图:东海——雷霆海", "解锁新地图:东海——灵湘军营地"));
-  EXPECT_EQ(ui->small_tips.at(0).type, game::small_tips_type::map);
+  EXPECT_EQ(ui->small_tips_text->value.rfind("<color=#747063>【地图】</color>", 0), 0u);
   EXPECT_EQ(sp().leitinghai_open_timer, -99999);
 }
 

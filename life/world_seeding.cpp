@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "life/game_base_ui.hpp"
+#include "shell/main_manager.hpp"
+#include "world/map_tool.hpp"
+
+namespace game {
+
+namespace {
+
+// What the old madman of the inn tells, one rumour at a time.
+const std::vector<std::string> laofengzi_rumours = {
+    "听说有时四象就算死了也会对胤朝的敌人造成不可磨灭的影响(虽然时间会治愈这个伤害)",
+    "传说中,在过去某段时间内,吸收鲛珠将会被其中隐藏着的鲛人冤魂反噬修为,沦为凡人。",
+    "曾经有个人也不知道怎么当上的四象卫,连小孩都打不过,不知道他现在怎么样了。",
+    "传说有段时间,武圣不受天庭待见",
+    "可恶啊！我人族花了无数资源！在三界安插了无数卧底,巅峰时期甚至己有两界被完全掌控。在掌握了飞升的看门人之后,"
+    "只需继续与帝释天明面合作一段时间,那天庭也只是囊中之物！但现在居然被全部拨除了,天道！天道！天道！我恨啊！",
+    "不要去迷失森林！回不来的！回不来的！",
+    "聚宝坊的老板曾经能上天庭,下地府,还会凭空造物,直到祂的膝盖中了一箭",
+    "三次炼丹机会,哈哈哈哈,我全事件都可以炼丹了。",
+    "拍卖场的大哥太豪横了,一掷“千”金,比不过比不过",
+    "拍卖场的老板太小气了,因为两块钱的事就把我赶出来了",
+    "买五匹,买五匹,买五匹,买五匹,买五匹,买五匹,买五匹,买五匹",
+    "不要加入山海司！世界会毁灭的！",
+    "传说中,鲛人是不会死的",
+    "你有天眼吗？据说一眼下去一个敌人变五个,至强的精神攻击",
+    "我老婆很强,能和我打一年",
+    "寿命,什么东西,先欠他一万,我看地府哪个会找我",
+    "我虽然只有一个材料,但我用十个都行",
+    "最后的药材,炼丹的终末",
+};
+
+// The spirit materials that the kun's carcass yields, one entry per draw.
+std::vector<int> kun_materials() {
+  std::vector<int> pool = {7, 29};
+  const auto repeat = [&pool](int id, int times) { pool.insert(pool.end(), static_cast<std::size_t>(times), id); };
+  repeat(28, 4);
+  repeat(27, 17);
+  repeat(22, 3);
+  repeat(2, 6);
+  repeat(13, 3);
+  repeat(14, 3);
+  repeat(2, 11);
+  return pool;
+}
+
+}  // namespace
+
+void game_base_ui::seed_new_world() {
+  special_value& world = *sp;
+  world.extra_body_art_skill_start();
+  map_tool::map_start(world);
+  world.spider_sprite_girl_pool = {"已经化成人形多年的蜘蛛精。", "看起来冷酷又有一丝迷人的蜘蛛精",
+                                   "刚刚化成人形看起来还有点羞涩的蜘蛛精。", "看起来好像很会吃人的蜘蛛精。",
+                                   "看起来修为不低的蜘蛛精。"};
+  world.ordinary_event_pool = {67,  68,  69,  70,  71,  73,  74,  75,  82,  88,  92,  96,  100, 107, 108, 131, 135,
+                               136, 137, 156, 181, 186, 190, 195, 292, 295, 318, 356, 357, 373, 377, 378, 405, 413,
+                               418, 471, 513, 516, 519, 522, 525, 528, 529, 530, 531, 532, 564, 565, 566, 589};
+  world.zhou_name = {"轩州", "宁州", "月州", "岚州", "浅州", "启州", "虹州", "云州", "中州"};
+  world.shanhaisi_zainan = {"降伏乱世妖兽", "降伏新生妖皇", "平定蛮族的入侵", "平定叛乱"};
+  world.laofengzi_pool = laofengzi_rumours;
+  world.renjian_zaihuo = {"洪灾", "旱灾", "虫灾"};
+  world.hehuan_caiyinbuyang_pool = {1, 2, 3};
+  world.yunjie_zhuangbei_shop_pool = {0, 10, 11, 12, 13, 14, 15};
+  world.tanxian_pool = {};
+  world.yunjie_gongfa_shop_pool = {{1, 30}, {2, 10},  {3, 10},  {4, 14},  {5, 14},  {21, 10},
+                                   {22, 10}, {23, 10}, {24, 10}, {25, 10}, {26, 14}, {27, 14}};
+  world.kun_pool = kun_materials();
+  world.sixiang_pool = {element::gold, element::wood, element::water, element::fire};
+  world.creat_item_pool = {{26, 5}, {2, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {0, 7}, {0, 8}, {8, 5}, {9, 5}};
+  if (m->is_cut_text) {
+    auto& first_place = world.area_maps.at(0);
+    event_acdata::remove(first_place, "聚宝坊", 0);
+    event_acdata::remove(first_place, "奴隶市场", 0);
+    world.cant_add_team_pool.push_back(team_type::hehuan);
+  }
+  world.add_extra_activaty(1);
+}
+
+}  // namespace game
