@@ -2,57 +2,19 @@
 // opens the address it prints, uses each control as a person would and checks what the page shows,
 // then checks the server's guard and saves a screenshot to artifacts/.
 // Usage: node front_page_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
-import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, accessSync, constants } from "node:fs";
+import { mkdirSync } from "node:fs";
 import { request } from "node:http";
-import { delimiter, join } from "node:path";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { byName, check, labelOf, launchChromium, loadPlaywright, startGame } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
-const SKIPPED = 77;
-
-if (!existsSync(join(here, "node_modules", "playwright-core"))) {
-  console.log("skipped: run `npm install` in tests/browser first");
-  process.exit(SKIPPED);
-}
-const { chromium } = await import("playwright-core");
+const { chromium } = await loadPlaywright(here);
 
 const lifesim = process.argv[2];
 if (!lifesim) {
   console.error("usage: node front_page_test.mjs PATH/TO/lifesim");
   process.exit(2);
-}
-
-function onPath(name) {
-  for (const folder of (process.env.PATH || "").split(delimiter)) {
-    const candidate = join(folder, name);
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  return null;
-}
-
-// The address lifesim prints once it listens.
-function startGame() {
-  const game = spawn(lifesim, ["--test-scene", "--no-open", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  const address = new Promise((resolve, reject) => {
-    let seen = "";
-    const timer = setTimeout(() => reject(new Error("lifesim printed no address within 30 s")), 30_000);
-    game.stdout.on("data", (chunk) => {
-      seen += chunk;
-      const found = seen.match(/http:\/\/[^\s]+\/\?token=[0-9a-f]{32}/);
-      if (found) {
-        clearTimeout(timer);
-        resolve(found[0]);
-      }
-    });
-    game.on("exit", (code) => reject(new Error("lifesim ended early with " + code)));
-  });
-  return { game, address };
 }
 
 // A raw request, so the Host header can be set to what another site's page would send.
@@ -67,14 +29,6 @@ function status(url, headers = {}) {
   });
 }
 
-function check(condition, what) {
-  if (!condition) throw new Error("failed: " + what);
-  console.log("ok: " + what);
-}
-
-const byName = (name) => `[data-name="${name}"]`;
-const labelOf = (name) => `${byName(name)} > .label`;
-
 async function showsText(page, name, words) {
   await page.waitForFunction(
     ([selector, wanted]) => document.querySelector(selector)?.textContent === wanted,
@@ -84,7 +38,7 @@ async function showsText(page, name, words) {
   return true;
 }
 
-const { game, address } = startGame();
+const { game, address } = startGame(lifesim, ["--test-scene"]);
 let browser = null;
 let failed = false;
 const watchdog = setTimeout(() => {
@@ -96,10 +50,7 @@ const watchdog = setTimeout(() => {
 try {
   const url = await address;
   const base = new URL(url);
-  const executablePath = onPath("chromium");
-  check(executablePath !== null, "chromium is on PATH");
-  const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
-  browser = await chromium.launch({ executablePath, headless: true, args: asRoot ? ["--no-sandbox"] : [] });
+  browser = await launchChromium(chromium);
   const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
   const dialogs = [];
   page.on("dialog", (dialog) => {

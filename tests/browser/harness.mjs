@@ -1,0 +1,64 @@
+// What the browser tests share: starting lifesim and reading the address it prints, finding
+// Debian's Chromium, launching it, and printing each check as it passes.
+import { spawn } from "node:child_process";
+import { accessSync, constants, existsSync } from "node:fs";
+import { delimiter, join } from "node:path";
+
+export const SKIPPED = 77;
+
+// Playwright, or exit 77 (skipped) when `npm install` has not been run here.
+export async function loadPlaywright(here) {
+  if (!existsSync(join(here, "node_modules", "playwright-core"))) {
+    console.log("skipped: run `npm install` in tests/browser first");
+    process.exit(SKIPPED);
+  }
+  return import("playwright-core");
+}
+
+export function onPath(name) {
+  for (const folder of (process.env.PATH || "").split(delimiter)) {
+    const candidate = join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  return null;
+}
+
+// Starts lifesim with these arguments; `address` resolves to the URL it prints once it listens.
+export function startGame(lifesim, args) {
+  const game = spawn(lifesim, [...args, "--no-open", "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  const address = new Promise((resolve, reject) => {
+    let seen = "";
+    const timer = setTimeout(() => reject(new Error("lifesim printed no address within 30 s")), 30_000);
+    game.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const found = seen.match(/http:\/\/[^\s]+\/\?token=[0-9a-f]{32}/);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[0]);
+      }
+    });
+    game.on("exit", (code) => reject(new Error("lifesim ended early with " + code)));
+  });
+  return { game, address };
+}
+
+// Debian's Chromium, headless; as root it needs --no-sandbox.
+export async function launchChromium(chromium) {
+  const executablePath = onPath("chromium");
+  check(executablePath !== null, "chromium is on PATH");
+  const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
+  return chromium.launch({ executablePath, headless: true, args: asRoot ? ["--no-sandbox"] : [] });
+}
+
+export function check(condition, what) {
+  if (!condition) throw new Error("failed: " + what);
+  console.log("ok: " + what);
+}
+
+export const byName = (name) => `[data-name="${name}"]`;
+export const labelOf = (name) => `${byName(name)} > .label`;

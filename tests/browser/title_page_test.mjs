@@ -1,0 +1,71 @@
+// Opens the real game in Chromium as a player starts it (no --test-scene, a fresh data folder):
+// the start scene hands over to the title scene, whose controls show and answer, and the start
+// control enters the game scene with the error panel still empty. Saves a screenshot to artifacts/.
+// Usage: node title_page_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { byName, check, labelOf, launchChromium, loadPlaywright, startGame } from "./harness.mjs";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+const { chromium } = await loadPlaywright(here);
+
+const lifesim = process.argv[2];
+if (!lifesim) {
+  console.error("usage: node title_page_test.mjs PATH/TO/lifesim");
+  process.exit(2);
+}
+
+const dataDir = mkdtempSync(join(tmpdir(), "lifesim-title-page-"));
+const { game, address } = startGame(lifesim, ["--data-dir", dataDir]);
+let browser = null;
+let failed = false;
+const watchdog = setTimeout(() => {
+  console.error("failed: the title page test took longer than 100 s");
+  game.kill("SIGKILL");
+  process.exit(1);
+}, 100_000);
+
+const shown = async (page, name) => (await page.locator(byName(name)).count()) > 0;
+
+try {
+  const url = await address;
+  browser = await launchChromium(chromium);
+  const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+
+  await page.goto(url);
+  await page.waitForSelector(byName("start_button"), { timeout: 10_000 });
+  check((await page.textContent(labelOf("title_text"))) === "百世问道", "the game opens on the title scene");
+  check(await shown(page, "notes_button") && await shown(page, "end_button"), "with its controls");
+  check(!(await shown(page, "start_scene")), "the start scene has handed over");
+  check(!(await shown(page, "bug_button")), "the error panel is empty");
+
+  await page.click(byName("notes_button"));
+  await page.waitForSelector(byName("notes_enter_button"), { timeout: 10_000 });
+  check(true, "the notes control opens the notes");
+  await page.click(byName("notes_button"));
+  await page.waitForSelector(byName("notes_plane"), { state: "detached", timeout: 10_000 });
+  check(true, "and a second press folds them away");
+
+  mkdirSync(join(here, "artifacts"), { recursive: true });
+  await page.screenshot({ path: join(here, "artifacts", "title_page_phone.png") });
+
+  await page.click(byName("start_button"));
+  await page.waitForSelector(byName("title_canvas"), { state: "detached", timeout: 10_000 });
+  check(true, "the start control leaves the title for the game scene");
+  await page.waitForTimeout(300);
+  check(!(await shown(page, "bug_button")), "the game scene opens without an error");
+  check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
+} catch (error) {
+  failed = true;
+  console.error(error instanceof Error ? error.message : String(error));
+} finally {
+  clearTimeout(watchdog);
+  if (browser) await browser.close();
+  game.kill("SIGTERM");
+  rmSync(dataDir, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
