@@ -90,9 +90,7 @@ void main_manager::update() {
     // Swallowed on purpose: this runs every frame, and a character that cannot be summed now
     // must not flood the error panel; the next frame sums it again.
   }
-  if (music && engine::input::get_mouse_button_down(0)) {
-    audioSource->play();
-  }
+  if (music && engine::input::get_mouse_button_down(0)) audioSource->play();
 }
 
 void main_manager::fixed_update() {

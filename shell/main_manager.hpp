@@ -116,8 +116,6 @@ public:
   void double_reward();
   // The reward of the life that ended has been paid: notices close themselves again.
   void mark_reward_paid() { is_end_screen_ = false; }
-  // The end-of-life screen is up and a plain notice only replaces its text.
-  bool is_end_screen() const { return is_end_screen_; }
 
   void awake() override;
   void start() override;
@@ -136,6 +134,7 @@ private:
 
   int tips_text_timer = 600;
   engine::ref<engine::audio_source> audioSource;
+  // The end-of-life screen is up and a plain notice only replaces its text.
   bool is_end_screen_ = false;
   std::optional<engine::log::token> log_token_;
 };

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/game_object.hpp"
 #include "engine/input_event.hpp"
 #include "engine/runtime.hpp"
+#include "game_fixture.hpp"
+#include "persistence/player_data.hpp"
 #include "scenes/course_popup.hpp"
 #include "shell/course_plane.hpp"
+#include "world/course.hpp"
 
 namespace {
 
@@ -62,6 +68,28 @@ TEST_F(course_popup, closing_destroys_the_popup_and_the_next_tutorial_clones_a_n
   const auto second = open("教程:丹药", "丹药能提升灵力");
   EXPECT_EQ(root->child_count(), 1);
   EXPECT_EQ(second->info->value, "丹药能提升灵力");
+}
+
+using tutorial_on_the_game_screen = scenes_test::game_fixture;
+
+TEST_F(tutorial_on_the_game_screen, a_tutorial_opens_the_real_popup_once_and_its_control_closes_it) {
+  start_game();
+  click("start_button");
+  // The game screen may open tutorials of its own at its first frame: they are read and closed.
+  while (shown("course_plane")) click("close_button");
+  const std::vector<int> seen = game::player_data::load().course_data;
+  int id = 0;
+  while (std::find(seen.begin(), seen.end(), id) != seen.end()) ++id;
+  const game::course tutorial = game::course::get_course_list().at(static_cast<std::size_t>(id));
+
+  game::course::display_course(id);
+  const auto popup = shown("course_plane");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->find("title")->get_component<engine::text>()->value, "教程:" + tutorial.name);
+  click("close_button");
+  EXPECT_FALSE(shown("course_plane"));
+  game::course::display_course(id);
+  EXPECT_FALSE(shown("course_plane"));
 }
 
 }  // namespace

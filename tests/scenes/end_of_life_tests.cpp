@@ -37,7 +37,7 @@ TEST_F(end_of_life, the_reward_is_shown_on_the_end_screen_and_kept_on_the_manage
   EXPECT_EQ(m().reward, 15);
   EXPECT_EQ(m().tips_text->value, "本次转生获得15灵魂碎片");
   EXPECT_TRUE(m().tips_button1->object().active_self());
-  EXPECT_TRUE(m().is_end_screen());
+  EXPECT_TRUE(m().tips_button2->object().active_self());
 }
 
 TEST_F(end_of_life, the_bought_reward_level_raises_it) {
