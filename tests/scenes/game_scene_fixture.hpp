@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app.hpp"
+#include "engine/game_object.hpp"
+#include "engine/input_event.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "engine/runtime.hpp"
+#include "engine/settings.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "events/event_system.hpp"
+#include "life/game_base_ui.hpp"
+#include "scenes/game_scenes.hpp"
+#include "shell/main_manager.hpp"
+
+namespace game_scene_test {
+
+// The real game scene over the real content pack, in a fresh installation: the start scene keeps
+// the persistent manager and passes on to the title, and the game is then loaded as the title's
+// start control loads it. The life is then set to a plain man of 16 with a year of 4 x 60 action points, as a new
+// life starts.
+struct game_scene_fixture : ::testing::Test {
+  engine::runtime rt;
+  std::filesystem::path data_folder;
+  std::vector<engine::log_entry> logged;
+  engine::log::token listening = 0;
+
+  void SetUp() override {
+    std::random_device seed;
+    data_folder = std::filesystem::temp_directory_path() /
+                  ("lifesim-game-scene-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    engine::app::set_persistent_data_path(data_folder);
+    engine::app::set_content_path(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content");
+    engine::settings::clear();
+    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
+    engine::random::clear_script();
+    engine::log::set_echo(false);
+    listening = engine::log::subscribe([this](const engine::log_entry& e) { logged.push_back(e); });
+    game::register_game_scenes(rt);
+    rt.start(0);
+    rt.frames(1);
+    rt.load_scene(2);
+    rt.frames(2);
+    ASSERT_TRUE(game::game_base_ui::instance) << first_error();
+    ui().sp->max_ac_point = 60;
+    ui().sp->ac_point = 240;
+    ui().p->age = 16;
+    ui().p->life = 50;
+  }
+
+  void TearDown() override {
+    engine::log::unsubscribe(listening);
+    engine::log::set_echo(true);
+    engine::random::clear_script();
+    std::filesystem::remove_all(data_folder);
+  }
+
+  game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }
+  game::special_value& sp() const { return *ui().sp; }
+  game::player& p() const { return *ui().p; }
+
+  // The first error or exception of the log stream, for the message of a failed check.
+  std::string first_error() const {
+    for (const auto& e : logged) {
+      if (e.kind == engine::log_kind::error || e.kind == engine::log_kind::exception) return e.text + " at " + e.context;
+    }
+    return "no error logged";
+  }
+  // Whether a text reached the player: on a shown label, or as a notice through the log stream.
+  bool seen(const std::string& words) const {
+    for (const auto& e : logged) {
+      if (e.text.find(words) != std::string::npos) return true;
+    }
+    bool shown = false;
+    rt.walk_all([&](const engine::game_object& node) {
+      if (!node.active_in_hierarchy()) return engine::game_object::walk_step::skip_children;
+      const auto label = node.get_component<engine::text>();
+      shown = label && label->value.find(words) != std::string::npos;
+      return shown ? engine::game_object::walk_step::stop : engine::game_object::walk_step::go_on;
+    });
+    return shown;
+  }
+  // Whether the log stream carried an error or an exception.
+  bool errors_logged() const { return first_error() != "no error logged"; }
+
+  // The event panels under the game panel, in drawing order.
+  std::vector<engine::ref<game::event_system>> panels() const {
+    std::vector<engine::ref<game::event_system>> open;
+    for (const auto& child : ui().game_plane->children()) {
+      if (auto panel = child->get_component<game::event_system>()) open.push_back(panel);
+    }
+    return open;
+  }
+  // The ids of the open event panels, in drawing order.
+  std::vector<int> open_ids() const {
+    std::vector<int> ids;
+    for (const auto& panel : panels()) ids.push_back(panel->event_id);
+    return ids;
+  }
+  // The one open panel; fails the test when there is not exactly one.
+  game::event_system& only_panel() const {
+    const auto open = panels();
+    if (open.size() != 1) throw std::logic_error("expected one open event panel, found " + std::to_string(open.size()));
+    return open.front().get();
+  }
+  // The captions of a panel's answer buttons, in order.
+  static std::vector<std::string> answers(const game::event_system& panel) {
+    std::vector<std::string> captions;
+    for (const auto& b : panel.select_items) captions.push_back(b->object().get_component_in_children<engine::text>(true)->value);
+    return captions;
+  }
+
+  // A person's press on a shown button, applied at the start of the next frame as the page's is.
+  void press(const engine::ref<engine::button>& target) {
+    rt.post_input({engine::input_event::kind::click, target->object().id()});
+    rt.frames(1);
+  }
+
+  // Serves the queue as it stands and lets the opened panel reach its first frame.
+  void serve(std::vector<int> queue) {
+    sp().next_event = std::move(queue);
+    ui().creat_next_event();
+    rt.frames(1);
+  }
+};
+
+}  // namespace game_scene_test
