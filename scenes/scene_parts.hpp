@@ -17,6 +17,7 @@ inline constexpr engine::color ink{0.17f, 0.16f, 0.15f, 1};
 inline constexpr engine::color paper{0.96f, 0.94f, 0.89f, 1};
 inline constexpr engine::color button_face{0.93f, 0.9f, 0.83f, 1};
 inline constexpr engine::color veil{0.12f, 0.11f, 0.1f, 0.88f};
+inline constexpr engine::color seal{0.62f, 0.23f, 0.18f, 1};
 }  // namespace palette
 
 // A label child with its words, size and alignment.

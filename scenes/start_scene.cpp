@@ -53,7 +53,7 @@ void add_bug_plane(engine::game_object& root, main_manager& m) {
   hint->place = anchor::lower_center;
   hint->width = 380;
   m.bug_text = add_label(*plane, "bug_text", "", 12, engine::text_alignment::lower_left);
-  m.bug_text->colour = {0.62f, 0.23f, 0.18f, 1};
+  m.bug_text->colour = palette::seal;
   m.bug_button = add_button(*plane, "bug_button", "清除");
   const auto me = m.self<main_manager>();
   m.bug_button->on_click.add_listener([me] { me->bug_button_click(); });
