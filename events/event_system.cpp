@@ -28,7 +28,7 @@ void event_system::start() {
   now_event = this_event;
   process_event_by_id();
   if (checked(p).age > endless_life_age) append_this_event_select("结束转生", end_life_goto);
-  this_event->info = noun_replace(this_event->info, *p, checked(sp));
+  this_event->info = noun_replace(this_event->info, checked(p), checked(sp));
   show_text();
   for (std::size_t i = 0; i < this_event->select_goto.size(); ++i) {
     const auto answer = engine::instantiate(select_button, button_partant.get());

@@ -118,7 +118,8 @@ public:
   // An autosave routine is running.
   bool is_random_save = false;
 
-  // ---- Scene references: set by the scene, never made by code.
+  // ---- Scene references: set by the scene, never made by code. The groups of panels still to
+  // come are named by their group; their members are described where those panels are built.
 
   // Race and special-start panels.
   engine::ref<engine::button> race_back_button;
@@ -164,9 +165,13 @@ public:
   engine::ref<engine::game_object> add_point_plane;
 
   // Main screen.
+  // The game panel: event panels are cloned under it, each as its second-to-last child.
   engine::ref<engine::game_object> game_plane;
+  // The template of the event panel.
   engine::object_template event_system_perfab;
+  // The four main panels: 0 characters, 1 sect, 2 actions, 3 life skills.
   std::vector<engine::ref<engine::game_object>> main_planes;
+  // The template of a plain list row (a button with one label).
   engine::object_template ordinary_black_small_button;
 
   // Bag.
@@ -197,23 +202,34 @@ public:
   engine::ref<engine::button> save_quit_data_button;
 
   // Tutorials.
+  // The template of the tutorial popup.
   engine::object_template course_gameobject;
+  // Opens the tutorial list.
   engine::ref<engine::button> course_button;
+  // The tutorial list; its rows sit under its first child's first child's first child.
   engine::ref<engine::game_object> course_lister_plane;
 
   // Message log.
+  // The log of the year, inside a scroll view.
   engine::ref<engine::text> small_tips_text;
+  // The enlarged copy of the log, inside a scroll view of its own.
   engine::ref<engine::text> big_small_tips_text;
+  // The enlarged view.
   engine::ref<engine::game_object> big_small_tips_plane;
+  // Shows and hides the enlarged view.
   engine::ref<engine::button> display_big_small_tips_button;
 
   // Status and time.
+  // The era, season and weather labels.
   engine::ref<engine::text> dynasty_text;
   engine::ref<engine::text> season_text;
   engine::ref<engine::text> weather_text;
+  // Ends the year, asking first while 5 or more points are left.
   engine::ref<engine::button> next_time_button;
+  // The confirmation of the year's end, with its confirm control.
   engine::ref<engine::game_object> next_time_ask_plane;
   engine::ref<engine::button> sure_next_time;
+  // The status labels: the name, the powers with the best realm, the purse and standing.
   std::array<engine::ref<engine::text>, 3> main_menu_text;
 
   // Map and action panel.
@@ -224,6 +240,7 @@ public:
   engine::ref<engine::game_object> move_place_ask_plane;
   engine::ref<engine::text> move_place_ask_text;
   engine::ref<engine::button> sure_move_button;
+  // The action points left in the year.
   engine::ref<engine::text> ac_point_text;
   engine::ref<engine::game_object> default_ac_transform;
   engine::ref<engine::game_object> place_ac_transform;
@@ -283,7 +300,7 @@ public:
   engine::ref<engine::text> life_skill_plane_text;
   engine::ref<engine::button> life_skill_plane_button;
 
-  // Time overlay.
+  // Time overlay: the panel and the text that each time step types.
   engine::ref<engine::game_object> season_run_plane;
   engine::ref<engine::text> season_run_text;
 
@@ -310,7 +327,7 @@ public:
   engine::ref<engine::button> xiagu_button;
   engine::ref<engine::game_object> xiagu_link_transform;
 
-  // Battle.
+  // Battle: the panel that carries the fight_script, and the ground drawn behind it.
   engine::ref<engine::game_object> fight_plane;
   engine::ref<engine::game_object> fight_background_plane;
 
