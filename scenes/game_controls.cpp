@@ -1,14 +1,11 @@
 #include "scenes/game_controls.hpp"
 
 #include "engine/ui/image.hpp"
+#include "scenes/scene_parts.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr engine::color paper{0.96f, 0.94f, 0.88f, 1};
-constexpr engine::color button_face{0.89f, 0.85f, 0.76f, 1};
-constexpr engine::color ink{0.1f, 0.1f, 0.1f, 1};
 
 engine::ref<engine::layout> layout_of(engine::game_object& object) {
   auto hint = object.get_component<engine::layout>();
@@ -19,27 +16,18 @@ engine::ref<engine::layout> layout_of(engine::game_object& object) {
 
 engine::ref<engine::text> game_label(engine::game_object& parent, const std::string& name, const std::string& words,
                                      int size) {
-  auto label = parent.add_child(name)->add_component<engine::text>();
-  label->value = words;
-  label->font_size = size;
-  label->colour = ink;
-  return label;
+  return add_label(parent, name, words, size, engine::text_alignment::upper_left);
 }
 
 engine::ref<engine::button> game_button(engine::game_object& parent, const std::string& name,
                                         const std::string& caption) {
-  auto node = parent.add_child(name);
-  node->add_component<engine::image>()->colour = button_face;
-  auto pressed = node->add_component<engine::button>();
-  game_label(*node, "caption", caption)->alignment = engine::text_alignment::middle_center;
-  return pressed;
+  return add_button(parent, name, caption);
 }
 
 engine::ref<engine::game_object> game_panel(engine::game_object& parent, const std::string& name, bool shown,
                                             engine::layout::kind arrange) {
-  auto panel = parent.add_child(name);
-  panel->add_component<engine::image>()->colour = paper;
-  auto hint = panel->add_component<engine::layout>();
+  auto panel = add_panel(parent, name, palette::paper, engine::layout::anchor::fill);
+  auto hint = panel->get_component<engine::layout>();
   hint->arrange = arrange;
   hint->spacing = 6;
   panel->set_active(shown);

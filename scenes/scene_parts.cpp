@@ -10,6 +10,7 @@ engine::ref<engine::text> add_label(engine::game_object& parent, const std::stri
   label->value = words;
   label->font_size = font_size;
   label->alignment = alignment;
+  label->colour = palette::ink;
   return label;
 }
 
