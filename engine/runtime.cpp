@@ -1,5 +1,6 @@
 #include "engine/runtime.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -37,6 +38,21 @@ std::int64_t seconds_to_ns(double seconds) {
   constexpr double limit = 9.0e18;
   double ns = std::round(seconds * 1e9);
   return ns >= limit ? static_cast<std::int64_t>(limit) : static_cast<std::int64_t>(ns);
+}
+
+// A posted number as a control's float. Past the float range it stops at the largest float, which
+// the control then clamps to its own range; NaN stays NaN for the control to drop.
+float input_float(double number) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::isnan(number) ? number : std::clamp(number, -largest, largest));
+}
+
+// A posted number as a drop-down index, truncated and saturating at the ends of the int range
+// (the drop-down clamps it to its options); NaN picks the first option.
+int input_index(double number) {
+  if (std::isnan(number) || number <= 0) return 0;
+  if (number >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -443,9 +459,9 @@ void runtime::apply_input(const input_event& event) {
     case kind::toggle: target->get_component<toggle>()->set_is_on(event.number != 0); break;
     case kind::slide:
       if (auto s = target->get_component<slider>()) {
-        s->set_value(static_cast<float>(event.number));
+        s->set_value(input_float(event.number));
       } else {
-        target->get_component<scrollbar>()->set_value(static_cast<float>(event.number));
+        target->get_component<scrollbar>()->set_value(input_float(event.number));
       }
       break;
     case kind::text: {
@@ -454,9 +470,9 @@ void runtime::apply_input(const input_event& event) {
       field->end_edit();
       break;
     }
-    case kind::choice: target->get_component<dropdown>()->set_value(static_cast<int>(event.number)); break;
+    case kind::choice: target->get_component<dropdown>()->set_value(input_index(event.number)); break;
     case kind::scroll:
-      target->get_component<scroll_view>()->set_vertical_normalized_position(static_cast<float>(event.number));
+      target->get_component<scroll_view>()->set_vertical_normalized_position(input_float(event.number));
       break;
     case kind::audio_ended: target->get_component<audio_source>()->finished(); break;
     case kind::pointer: break;

@@ -100,6 +100,24 @@ TEST_F(controls, input_applies_like_a_person_would) {
   EXPECT_EQ(field->text(), "名字");
 }
 
+TEST_F(controls, posted_numbers_past_every_range_stop_at_the_controls_ends) {
+  auto s = obj->add_component<engine::slider>();
+  s->max_value = 10;
+  auto list_obj = game_object::create("list");
+  auto list = list_obj->add_component<engine::dropdown>();
+  list->options = {"甲", "乙", "丙"};
+  rt.post_input({engine::input_event::kind::slide, obj->id(), 1e300});
+  rt.post_input({engine::input_event::kind::choice, list_obj->id(), 1e300});
+  rt.frames(1);
+  EXPECT_EQ(s->value(), 10);
+  EXPECT_EQ(list->value(), 2);
+  rt.post_input({engine::input_event::kind::slide, obj->id(), -1e300});
+  rt.post_input({engine::input_event::kind::choice, list_obj->id(), -1e300});
+  rt.frames(1);
+  EXPECT_EQ(s->value(), 0);
+  EXPECT_EQ(list->value(), 0);
+}
+
 TEST_F(controls, audio_source_plays_and_stops) {
   auto a = obj->add_component<engine::audio_source>();
   a->clip = "tap";
