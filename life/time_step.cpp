@@ -67,7 +67,7 @@ void game_base_ui::next_time(bool is_season, bool is_ask, int start_season) {
   std::string overlay = "正在流逝到下一年";
   if (is_season) {
     const int from = start_season == -1 ? world.season : start_season;
-    overlay = season::get_season_name(from) + "->" + season::get_season_name(world.season == 3 ? 0 : world.season + 1);
+    overlay = season::get_season_name(from) + "->" + season::get_season_name(world.season == 3 ? 0 : add_clamped(world.season, 1));
   }
   season_run_routine = start_coroutine(season_run(overlay + "\n其他人物行动中..."));
   big_map_plane->set_active(!world.is_chengxian);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,15 @@ TEST_F(time_step, each_season_step_shows_its_own_seasons_and_the_last_overlay_st
   EXPECT_TRUE(ui().season_run_plane->active_self());
   rt.advance(0.35);
   EXPECT_FALSE(ui().season_run_plane->active_self()) << "0.1 s a character and 0.4 s more";
+}
+
+TEST_F(time_step, a_season_count_from_a_save_at_the_int_limit_stays_there) {
+  sp().season = std::numeric_limits<int>::max();
+  sp().ac_point = 240;
+  EXPECT_TRUE(game_base_ui::check_remove_ac_point(60));
+  EXPECT_EQ(sp().season, std::numeric_limits<int>::max());
+  rt.advance(2.0);
+  EXPECT_EQ(ui().season_run_text->value, overlay_of("春->春"));
 }
 
 TEST_F(time_step, a_short_purse_is_refused_with_a_notice) {
