@@ -344,7 +344,9 @@ void runtime::step_routine(std::uint64_t id) {
     return;
   }
   entry->suspended_frame = frame_count_;
-  entry->wake_ns = time_ns_ + seconds_to_ns(promise.wait == wait_kind::seconds ? promise.wait_seconds : 0);
+  // A wait longer than the clock can count wakes at the clock's end instead of wrapping round.
+  std::int64_t wait_ns = seconds_to_ns(promise.wait == wait_kind::seconds ? promise.wait_seconds : 0);
+  entry->wake_ns = time_ns_ + std::min(wait_ns, std::numeric_limits<std::int64_t>::max() - time_ns_);
 }
 
 void runtime::finish_routine(std::uint64_t id) {
