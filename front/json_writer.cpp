@@ -4,26 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/utf8.hpp"
+
 namespace front {
 namespace {
-
-// The length of the valid UTF-8 sequence that starts at `at`, or 0 when it is broken
-// (overlong forms, surrogates and code points past U+10FFFF count as broken).
-std::size_t utf8_length(std::string_view s, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char lead = byte(at);
-  std::size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-  if (length == 0 || at + length > s.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  }
-  unsigned char second = byte(at + 1);
-  if (lead == 0xE0 && second < 0xA0) return 0;
-  if (lead == 0xED && second >= 0xA0) return 0;
-  if (lead == 0xF0 && second < 0x90) return 0;
-  if (lead == 0xF4 && second >= 0x90) return 0;
-  return length;
-}
 
 // A number's shortest text; to_chars cannot run out of room in these buffers, but JSON must get a
 // number whatever happens.
@@ -91,9 +75,8 @@ json_writer& json_writer::string(std::string_view value) {
   while (i < value.size()) {
     auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
-      std::size_t length = utf8_length(value, i);
-      if (length > 0) {
-        i += length;
+      if (auto sequence = engine::decode_utf8(value, i)) {
+        i += sequence->length;
         continue;
       }
       flush(i);

@@ -1,10 +1,10 @@
 #include "persistence/mi_class.hpp"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/utf8.hpp"
 #include "persistence/base64.hpp"
 #include "persistence/cipher_key.hpp"
 #include "persistence/des_cbc.hpp"
@@ -15,29 +15,13 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF). A wrong key can by chance leave valid padding; its noise is caught here instead of
-// reaching the JSON reader as text.
+// Whether the bytes are well-formed UTF-8. A wrong key can by chance leave valid padding; its
+// noise is caught here instead of reaching the JSON reader as text.
 bool is_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    // The sequence length, the smallest code point it may carry and the lead's own bits.
-    std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || text.size() - i < length) return false;
-    constexpr std::array<std::uint32_t, 5> smallest = {0, 0, 0x80, 0x800, 0x10000};
-    std::uint32_t code = lead & (0x7Fu >> length);
-    for (std::size_t j = 1; j < length; ++j) {
-      auto next = static_cast<unsigned char>(text[i + j]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < smallest.at(length) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto sequence = engine::decode_utf8(text, at);
+    if (!sequence) return false;
+    at += sequence->length;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/utf8.hpp"
 #include "world/json/number_text.hpp"
 
 namespace game::json {
@@ -17,41 +18,11 @@ void append_unicode_escape(std::string& out, std::uint32_t code) {
   for (int shift = 12; shift >= 0; shift -= 4) out += hex_digits[(code >> shift) & 0xF];
 }
 
-// Length of the UTF-8 sequence starting at `at` and its code point; throws on malformed bytes
-// (stray continuation bytes, overlong forms, surrogates, values beyond U+10FFFF, cut sequences).
-std::pair<std::size_t, std::uint32_t> decode_utf8(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  std::uint32_t lowest = 0;
-  if (lead < 0x80) return {1, lead};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-    lowest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-    lowest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-    lowest = 0x10000;
-  } else {
-    throw std::invalid_argument("text to write is not UTF-8: bad byte at " + std::to_string(at));
-  }
-  if (text.size() - at < length) throw std::invalid_argument("text to write is not UTF-8: cut sequence at end");
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) {
-      throw std::invalid_argument("text to write is not UTF-8: bad sequence at " + std::to_string(at));
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    throw std::invalid_argument("text to write is not UTF-8: bad code point at " + std::to_string(at));
-  }
-  return {length, code};
+// The UTF-8 sequence at `at`; text that is not UTF-8 has no JSON form here.
+engine::utf8_sequence sequence_at(std::string_view text, std::size_t at) {
+  const auto sequence = engine::decode_utf8(text, at);
+  if (!sequence) throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(at));
+  return *sequence;
 }
 
 template <class Integer>
@@ -131,7 +102,7 @@ void text_writer::string(std::string_view text) {
   before_value();
   text_ += '"';
   for (std::size_t at = 0; at < text.size();) {
-    const auto [length, code] = decode_utf8(text, at);
+    const auto [length, code] = sequence_at(text, at);
     switch (code) {
       case '"': text_ += "\\\""; break;
       case '\\': text_ += "\\\\"; break;
