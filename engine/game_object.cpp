@@ -16,6 +16,8 @@ game_object::game_object(std::string object_name) : name(std::move(object_name))
 
 game_object::~game_object() {
   for (auto& c : children_) c->parent_fast_ = nullptr;
+  // A component that someone still holds outlives its object: it must not point at it.
+  for (auto& c : components_) c->owner_ = nullptr;
 }
 
 ref<game_object> game_object::create(std::string object_name) {

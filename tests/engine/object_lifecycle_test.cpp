@@ -85,6 +85,16 @@ TEST_F(lifecycle, destroy_leaves_parent_at_once_and_runs_disable_and_destroy_at_
   EXPECT_THROW(panel->name, engine::null_reference_error);
 }
 
+TEST_F(lifecycle, a_component_held_past_its_object_no_longer_reaches_it) {
+  auto row = root->add_child("row");
+  std::shared_ptr<recorder> held = row->add_component<recorder>(journal, "r").lock();
+  engine::destroy(row);
+  rt.frames(1);
+  EXPECT_FALSE(row);
+  EXPECT_THROW(held->object(), engine::null_reference_error);
+  EXPECT_FALSE(held->is_active_and_enabled());
+}
+
 TEST_F(lifecycle, a_component_that_never_woke_gets_no_destroy_call_but_one_that_never_started_does) {
   auto hidden = root->add_child("hidden");
   hidden->set_active(false);
