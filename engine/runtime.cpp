@@ -8,6 +8,7 @@
 #include "engine/audio_source.hpp"
 #include "engine/errors.hpp"
 #include "engine/game_object.hpp"
+#include "engine/int_conversion.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
@@ -45,14 +46,6 @@ std::int64_t seconds_to_ns(double seconds) {
 float input_float(double number) {
   constexpr double largest = std::numeric_limits<float>::max();
   return static_cast<float>(std::isnan(number) ? number : std::clamp(number, -largest, largest));
-}
-
-// A posted number as a drop-down index, truncated and saturating at the ends of the int range
-// (the drop-down clamps it to its options); NaN picks the first option.
-int input_index(double number) {
-  if (std::isnan(number) || number <= 0) return 0;
-  if (number >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -472,7 +465,7 @@ void runtime::apply_input(const input_event& event) {
       field->end_edit();
       break;
     }
-    case kind::choice: target->get_component<dropdown>()->set_value(input_index(event.number)); break;
+    case kind::choice: target->get_component<dropdown>()->set_value(truncate_to_int(event.number)); break;
     case kind::scroll:
       target->get_component<scroll_view>()->set_vertical_normalized_position(input_float(event.number));
       break;

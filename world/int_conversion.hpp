@@ -1,17 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/int_conversion.hpp"
 
 namespace game {
 
-// The one way a rule turns a real number into an int: truncation toward zero, saturating at the
-// ends of the int range (too large gives INT_MAX, too small INT_MIN) and giving 0 for NaN.
-int truncate_to_int(double value);
-
-// An exact 64-bit result brought back into the int range.
-int clamp_to_int(std::int64_t value);
-
-// The sum of two ints, clamped to the int range instead of wrapping.
-int add_clamped(int a, int b);
+// The rules use the engine's one saturating conversion and clamped sums.
+using engine::add_clamped;
+using engine::clamp_to_int;
+using engine::truncate_to_int;
 
 }  // namespace game

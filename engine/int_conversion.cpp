@@ -1,9 +1,9 @@
-#include "world/int_conversion.hpp"
+#include "engine/int_conversion.hpp"
 
 #include <cmath>
 #include <limits>
 
-namespace game {
+namespace engine {
 
 int truncate_to_int(double value) {
   constexpr double above_max = 2147483648.0;   // 2^31, the first value past INT_MAX
@@ -22,4 +22,4 @@ int clamp_to_int(std::int64_t value) {
 
 int add_clamped(int a, int b) { return clamp_to_int(static_cast<std::int64_t>(a) + b); }
 
-}  // namespace game
+}  // namespace engine
