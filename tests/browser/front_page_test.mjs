@@ -6,7 +6,7 @@ import { mkdirSync } from "node:fs";
 import { request } from "node:http";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, labelOf, launchChromium, loadPlaywright, startGame } from "./harness.mjs";
+import { byName, check, labelOf, loadPlaywright, playInChromium } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
@@ -38,27 +38,13 @@ async function showsText(page, name, words) {
   return true;
 }
 
-const { game, address } = startGame(lifesim, ["--test-scene"]);
-let browser = null;
-let failed = false;
-const watchdog = setTimeout(() => {
-  console.error("failed: the browser test took longer than 150 s");
-  game.kill("SIGKILL");
-  process.exit(1);
-}, 150_000);
-
-try {
-  const url = await address;
+await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, url }) => {
   const base = new URL(url);
-  browser = await launchChromium(chromium);
-  const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
   const dialogs = [];
   page.on("dialog", (dialog) => {
     dialogs.push(dialog.message());
     dialog.dismiss();
   });
-  const pageErrors = [];
-  page.on("pageerror", (error) => pageErrors.push(String(error)));
 
   await page.goto(url);
   await page.waitForSelector(byName("greet_button"));
@@ -136,13 +122,4 @@ try {
   await page.setViewportSize({ width: 1280, height: 800 });
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(here, "artifacts", "front_page_desktop.png") });
-  check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
-} catch (error) {
-  failed = true;
-  console.error(error instanceof Error ? error.message : String(error));
-} finally {
-  clearTimeout(watchdog);
-  if (browser) await browser.close();
-  game.kill("SIGTERM");
-}
-process.exit(failed ? 1 : 0);
+});

@@ -62,3 +62,36 @@ export function check(condition, what) {
 
 export const byName = (name) => `[data-name="${name}"]`;
 export const labelOf = (name) => `${byName(name)} > .label`;
+
+// Runs one browser test against a fresh lifesim: starts it with `args`, opens its page in a
+// phone-sized Chromium tab and hands `{ page, url }` to `body`; then checks that the page raised
+// no script errors, tears everything down and exits 0, or 1 on the first failed check or after
+// `limitSeconds`. `cleanup` runs last either way.
+export async function playInChromium(chromium, lifesim, args, limitSeconds, body, cleanup = () => {}) {
+  const { game, address } = startGame(lifesim, args);
+  let browser = null;
+  let failed = false;
+  const watchdog = setTimeout(() => {
+    console.error(`failed: the test took longer than ${limitSeconds} s`);
+    game.kill("SIGKILL");
+    process.exit(1);
+  }, limitSeconds * 1000);
+  try {
+    const url = await address;
+    browser = await launchChromium(chromium);
+    const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
+    const pageErrors = [];
+    page.on("pageerror", (error) => pageErrors.push(String(error)));
+    await body({ page, url });
+    check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
+  } catch (error) {
+    failed = true;
+    console.error(error instanceof Error ? error.message : String(error));
+  } finally {
+    clearTimeout(watchdog);
+    if (browser) await browser.close();
+    game.kill("SIGTERM");
+    cleanup();
+  }
+  process.exit(failed ? 1 : 0);
+}

@@ -6,7 +6,7 @@ import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, labelOf, launchChromium, loadPlaywright, startGame } from "./harness.mjs";
+import { byName, check, labelOf, loadPlaywright, playInChromium } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
@@ -18,24 +18,9 @@ if (!lifesim) {
 }
 
 const dataDir = mkdtempSync(join(tmpdir(), "lifesim-title-page-"));
-const { game, address } = startGame(lifesim, ["--data-dir", dataDir]);
-let browser = null;
-let failed = false;
-const watchdog = setTimeout(() => {
-  console.error("failed: the title page test took longer than 100 s");
-  game.kill("SIGKILL");
-  process.exit(1);
-}, 100_000);
-
 const shown = async (page, name) => (await page.locator(byName(name)).count()) > 0;
 
-try {
-  const url = await address;
-  browser = await launchChromium(chromium);
-  const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
-  const pageErrors = [];
-  page.on("pageerror", (error) => pageErrors.push(String(error)));
-
+await playInChromium(chromium, lifesim, ["--data-dir", dataDir], 100, async ({ page, url }) => {
   await page.goto(url);
   await page.waitForSelector(byName("start_button"), { timeout: 10_000 });
   check((await page.textContent(labelOf("title_text"))) === "百世问道", "the game opens on the title scene");
@@ -58,14 +43,4 @@ try {
   check(true, "the start control leaves the title for the game scene");
   await page.waitForTimeout(300);
   check(!(await shown(page, "bug_button")), "the game scene opens without an error");
-  check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
-} catch (error) {
-  failed = true;
-  console.error(error instanceof Error ? error.message : String(error));
-} finally {
-  clearTimeout(watchdog);
-  if (browser) await browser.close();
-  game.kill("SIGTERM");
-  rmSync(dataDir, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+}, () => rmSync(dataDir, { recursive: true, force: true }));
