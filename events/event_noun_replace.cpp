@@ -25,7 +25,7 @@ std::string soften(std::string s) {
 }  // namespace
 
 std::string event_system::noun_replace(const std::string& s, const player& p, const special_value& sp) {
-  const bool cut_text = catalogue::manager().is_cut_text;
+  const bool cut_text = main_manager::find().is_cut_text;
   std::string text = s;
   if (cut_text) {
     text = replace_all(text, "你觉得#enemy_name#已经没有活着的必要了,于是你终结了#enemy_name#的生命。", "你口口了#enemy_name#");

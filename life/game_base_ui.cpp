@@ -7,7 +7,6 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/course.hpp"
-#include "world/map_tool.hpp"
 #include "world/text_format.hpp"
 
 namespace game {
@@ -19,8 +18,8 @@ void game_base_ui::awake() {
   m = engine::find_object_of_type<main_manager>();
   p = m->this_player;
   select_race_plane->set_active(true);
+  register_live_game(std::static_pointer_cast<running_life>(std::static_pointer_cast<game_base_ui>(shared_from_this())));
   fight_script::instace = fight_plane->get_component<fight_script>();
-  map_tool::g = instance;
   course::display_course(1);
   course::display_course(2);
 }
@@ -57,6 +56,7 @@ void game_base_ui::update() {
 
 void game_base_ui::on_destroy() {
   if (instance.lock().get() == this) instance.reset();
+  if (has_live_game() && &live_game() == this) register_live_game({});
 }
 
 void game_base_ui::close_main_planes(int index) {

@@ -27,6 +27,7 @@
 #include "world/npc.hpp"
 #include "world/player.hpp"
 #include "world/race.hpp"
+#include "world/running_life.hpp"
 #include "world/small_tips_type.hpp"
 #include "world/special_value.hpp"
 #include "world/team_type.hpp"
@@ -43,8 +44,9 @@ struct vector2_int_less {
 // The game screen's controller, one per life: it owns the world state, the player, the partners,
 // the prepared battle and the selection state of the panels, holds every panel, template and
 // control of the screen, serves the event queue, runs the clock of the life and keeps the message
-// log. Every other part of the game reaches it through `instance`.
-class game_base_ui : public engine::component {
+// log. The game layer reaches it through `instance`; the rules of the world reach it as the running
+// life that it registers when it wakes.
+class game_base_ui : public engine::component, public running_life {
 public:
   // ---- Controller state, with the values a new game screen starts from.
 
@@ -357,6 +359,16 @@ public:
   // Hides every main panel except the one at `index`, whose state stays as it is.
   void close_main_planes(int index);
 
+  // ---- The running life as the rules of the world see it (running_life_services.cpp).
+
+  player& main_player() override;
+  special_value& world_state() override;
+  std::vector<std::shared_ptr<npc>>& partner_list() override;
+  void show_notice(const std::string& s, int button_mode) override;
+  // Opens the tutorial popup unless this installation has seen the tutorial, and records it.
+  void show_course(int id) override;
+  void show_place(const std::string& label) override;
+
   // ---- New world (world_seeding.cpp) and tutorial list (tutorial_list.cpp).
 
   // Seeds the world state of a new life: map, pools, content-reduced edits, extra activity 1.
@@ -367,7 +379,7 @@ public:
   // ---- Event queue (event_queue.cpp).
 
   // Serves the head of the event queue; an empty queue serves nothing.
-  void creat_next_event();
+  void creat_next_event() override;
   // Serves one value: a queue code, or an event id that gets its own event panel.
   void creat_event(int event_id);
   // Removes one waiting copy of an event id from each place that holds one.
@@ -378,7 +390,7 @@ public:
   // ---- Message log (message_log.cpp).
 
   // Appends one line to the message log under the label of its category.
-  void update_small_tips(const std::string& s, small_tips_type type, bool is_enter);
+  void update_small_tips(const std::string& s, small_tips_type type, bool is_enter) override;
   // Shows or hides the enlarged log; it opens with a copy of the log as it stands.
   void display_big_small_tips_button_click();
 
@@ -442,7 +454,7 @@ public:
   // Binds the bag panel's controls.
   void bag_ui_start();
   // Takes a character's equipment off, undoing what it gave while worn.
-  void remove_zhuangbei(player& target);
+  void remove_zhuangbei(player& target) override;
   // Opens the item picker for an alchemy slot.
   void select_liandan_material(int slot, engine::ref<engine::text> label);
   void sure_liandan_button_click();

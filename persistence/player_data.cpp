@@ -4,8 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "life/game_base_ui.hpp"
 #include "persistence/base_save.hpp"
+#include "world/running_life.hpp"
+#include "world/special_value.hpp"
 
 namespace game {
 namespace {
@@ -13,11 +14,10 @@ namespace {
 // A life under the special name records no achievements or endings. Recording happens only
 // while a life runs on the game screen, so a missing one is a fault of the caller.
 bool running_life_is_special_name() {
-  std::shared_ptr<game_base_ui> screen = game_base_ui::instance.lock();
-  if (!screen || !screen->sp) {
+  if (!has_live_game()) {
     throw std::logic_error("achievements and endings are recorded only while a life runs on the game screen");
   }
-  return screen->sp->is_special_name;
+  return world_state().is_special_name;
 }
 
 void cap_soul_fragment(player_data& p) { p.soul_fragment = std::min(p.soul_fragment, player_data::max_soul_fragment); }

@@ -13,14 +13,14 @@
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/text_format.hpp"
 
 // The end of a life on the manager: the reward, and the two controls of the end-of-life screen.
 namespace game {
 
 void main_manager::toreward() {
-  main_manager& m = catalogue::manager();
+  main_manager& m = main_manager::find();
   const player_data record = player_data::load();
   m.reward = life_reward(main_player(), world_state().is_special_name, record.rebirth_level_of(3));
   global_tips(compose("本次转生获得{0}灵魂碎片", {std::to_string(m.reward)}), 1);

@@ -35,6 +35,8 @@ std::optional<engine::text_alignment> info_alignment(int x, int y) {
 
 }  // namespace
 
+main_manager& main_manager::find() { return engine::find_object_of_type<main_manager>().get(); }
+
 bool main_manager::another_manager_kept() const {
   for (const auto& root : engine::runtime::current().roots()) {
     if (!root->is_kept()) continue;
@@ -59,6 +61,7 @@ void main_manager::awake() {
     if (const auto live = me.lock()) live->handle_log(entry);
   });
   load_assets(text_folder());
+  content::install(std::shared_ptr<const content_pack>(shared_from_this(), static_cast<const content_pack*>(this)));
 }
 
 void main_manager::start() {
@@ -116,7 +119,7 @@ void main_manager::bug_button_click() {
 }
 
 void main_manager::global_tips(const std::string& s, int button_mode) {
-  main_manager& m = catalogue::manager();
+  main_manager& m = main_manager::find();
   m.tips_plane->set_active(true);
   m.tips_text->value = s;
   // The end-of-life screen stays until its reward is paid: later notices only borrow its text.
@@ -141,7 +144,7 @@ void main_manager::global_tips(const std::string& s, int button_mode) {
 }
 
 void main_manager::global_info(const std::string& s, int poistion_x, int poistion_y) {
-  main_manager& m = catalogue::manager();
+  main_manager& m = main_manager::find();
   m.global_info_plane->set_active(true);
   engine::text& label = m.global_info_plane->get_component_in_children<engine::text>(true).get();
   if (const auto alignment = info_alignment(poistion_x, poistion_y)) label.alignment = *alignment;

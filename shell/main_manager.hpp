@@ -13,17 +13,19 @@
 #include "engine/ref.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "world/content_pack.hpp"
 #include "world/player.hpp"
 
 namespace game {
 
 // The one persistent object of the start scene. It outlives the title and game scenes and holds
-// what every scene shares: the content assets, the template character of the next life, the
-// notice panel, the info box and the error panel that the log stream fills. It lives until a life
-// ends; the fresh start scene then brings a new one. Code in other scenes finds it by type.
+// what every scene shares: the content pack (which the rules read through content::texts()), the
+// template character of the next life, the notice panel, the info box and the error panel that the
+// log stream fills. It lives until a life ends; the fresh start scene then brings a new one. Code
+// in other scenes finds it by type.
 // TODO(stub): the advert panel and the rebirth-level plane (their members and the continue
 // routine) come with the adverts, the rebirth levels and the title menu.
-class main_manager : public engine::component {
+class main_manager : public engine::component, public content_pack {
 public:
   // How many fixed steps a plain notice stays up: it closes on the step after this count.
   static constexpr int tips_shown_steps = 75;
@@ -49,46 +51,6 @@ public:
   // The template character of the next life, made at the first frame.
   std::shared_ptr<player> this_player;
 
-  // The content assets as JSON text, one per record kind; events and skills fifty to an asset.
-  std::string doll_deskill_textasset;
-  std::string doll_special_deskill_textasset;
-  std::string man_deskill_textasset;
-  std::string man_special_deskill_textasset;
-  std::string ordinary_deskill_textasset;
-  std::string sprite_deskill_textasset;
-  std::string sprite_special_deskill_textasset;
-  std::string special_player_deskill_textasset;
-  std::vector<std::string> all_event_talk_textasset;
-  std::vector<std::string> all_skill_textasset;
-  std::string gongfa_textasset;
-  std::string danyao_textasset;
-  std::string lingbao_textasset;
-  std::string god_item_textasset;
-  std::string fabao_textasset;
-  std::string wupin_textasset;
-  std::string zhuangbei_textasset;
-  std::string huochong_danyao_textasset;
-  std::string fight_item_textasset;
-  std::string fire_textasset;
-  std::string food_textasset;
-  std::string food_mate_textasset;
-  std::string body_art_gongfa_textasset;
-  std::string poisonous_insects_textasset;
-  std::string map_name_textasset;
-  std::string all_extra_activaty_textasset;
-  std::string ordinary_task_textasset;
-  std::string hehuan_task_textasset;
-  std::string shanhai_task_textasset;
-  std::string wangui_task_textasset;
-  std::string fengu_task_textasset;
-  std::string course_textasset;
-  std::string npc_nature_name_textasset;
-  std::string life_skill_textasset;
-  std::string buff_textasset;
-  std::string rebirth_level_textasset;
-  // Plain text, not JSON.
-  std::string thanks_text;
-
   // The tap sound plays on every press; the title menu keeps this equal to player_data.music.
   bool music = true;
   // A saved life is being continued.
@@ -96,10 +58,8 @@ public:
   // Seconds of advert cool-down left; it may end slightly below 0.
   float ad_cd = 0;
 
-  // The folder of the text assets inside the content pack.
-  static std::filesystem::path text_folder();
-  // Reads every asset from its file in `folder`; a missing file is an error.
-  void load_assets(const std::filesystem::path& folder);
+  // The manager that every scene shares; throws when there is none.
+  static main_manager& find();
 
   // Shows a notice: mode 0 closes itself on the 76th fixed step; mode 1 is the end-of-life screen.
   static void global_tips(const std::string& s, int button_mode);

@@ -10,12 +10,7 @@
 
 namespace game {
 
-class main_manager;
-
 namespace catalogue {
-
-// The manager that holds the content assets, found by a search by type as every lookup does.
-main_manager& manager();
 
 // The parsed value of an asset's text. Texts are parsed once and kept: a lookup must still hand
 // out copies, so that callers may change what they get without touching any other lookup. An

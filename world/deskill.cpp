@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 
 namespace game {
@@ -13,13 +13,11 @@ std::vector<deskill> deskill::process_deskill_data(std::string_view text) {
 }
 
 std::vector<deskill> deskill::get_all_deskill() {
-  const main_manager& m = catalogue::manager();
+  const content_pack& m = content::texts();
   std::vector<deskill> all;
-  for (const std::string* asset :
-       {&m.sprite_deskill_textasset, &m.sprite_special_deskill_textasset, &m.man_deskill_textasset,
-        &m.man_special_deskill_textasset, &m.doll_deskill_textasset, &m.doll_special_deskill_textasset,
-        &m.ordinary_deskill_textasset, &m.special_player_deskill_textasset}) {
-    const std::vector<deskill> part = process_deskill_data(*asset);
+  for (const content_asset& asset : content_assets) {
+    if (asset.kind != content_kind::traits) continue;
+    const std::vector<deskill> part = process_deskill_data(m.*asset.text);
     all.insert(all.end(), part.begin(), part.end());
   }
   // Equal ids keep the order of the assets, as the original's neighbour-swapping sort did.

@@ -1,12 +1,12 @@
 #include "world/event_talk.hpp"
 
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 
 namespace game {
 
 std::shared_ptr<event_talk> event_talk::get_event_data_by_id(int id) {
-  const main_manager& m = catalogue::manager();
+  const content_pack& m = content::texts();
   const std::string& asset = m.all_event_talk_textasset.at(static_cast<std::size_t>(id / events_per_asset));
   return catalogue::shared_record<event_talk>(asset, id % events_per_asset);
 }

@@ -1,7 +1,7 @@
 #include "world/god_item_value_class.hpp"
 
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/player.hpp"
 
 namespace game {

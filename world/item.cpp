@@ -4,7 +4,7 @@
 
 #include "world/color_tool.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/npc.hpp"
 #include "world/player.hpp"
 #include "world/text_format.hpp"

@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "life/game_base_ui.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/npc.hpp"
 #include "world/player.hpp"
 #include "world/special_value.hpp"
@@ -112,11 +111,11 @@ void item::remove_item(list& l, int id, item_type kind, int num) {
   clear_bag_negavite_item(l);
   if (stack->item_Type != item_type::zhuangbei) return;
   // Worn equipment comes off even when pieces remain: the original never counted them.
-  game_base_ui& ui = live_screen();
-  player& owner = main_player();
-  if (owner.zhuangbei == id) ui.remove_zhuangbei(owner);
-  for (const auto& partner : std::vector(ui.partners)) {
-    if (checked(partner).zhuangbei == id) ui.remove_zhuangbei(*partner);
+  running_life& life = live_game();
+  player& owner = life.main_player();
+  if (owner.zhuangbei == id) life.remove_zhuangbei(owner);
+  for (const auto& partner : std::vector(life.partner_list())) {
+    if (checked(partner).zhuangbei == id) life.remove_zhuangbei(*partner);
   }
 }
 

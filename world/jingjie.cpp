@@ -6,8 +6,7 @@
 
 #include "world/checked.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
-#include "life/game_base_ui.hpp"
+#include "world/running_life.hpp"
 #include "world/player.hpp"
 
 namespace game {
@@ -118,7 +117,7 @@ void jingjie::change_jianyi(int value, int& d) {
   const int cap = sword_intent_cap(rank);
   if (jianyi > cap) {
     jianyi = cap;
-    live_screen().update_small_tips("剑意受到境界限制已经不能再提升了", small_tips_type::character, true);
+    live_game().update_small_tips("剑意受到境界限制已经不能再提升了", small_tips_type::character, true);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "world/life_skill.hpp"
 
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 
 namespace game {
 
 std::vector<std::shared_ptr<life_skill>> life_skill::get_life_skill_list() {
-  return catalogue::shared_records<life_skill>(catalogue::manager().life_skill_textasset);
+  return catalogue::shared_records<life_skill>(content::texts().life_skill_textasset);
 }
 
 }  // namespace game

@@ -1,17 +1,14 @@
 #include "world/map_tool.hpp"
 
-#include "engine/game_object.hpp"
-#include "life/game_base_ui.hpp"
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/partner_tool.hpp"
 #include "world/special_value.hpp"
 
 namespace game {
 
-engine::ref<game_base_ui> map_tool::g;
 int map_tool::area_num = 0;
 
 namespace {
@@ -42,7 +39,7 @@ const std::vector<std::pair<int, std::vector<event_acdata>>> start_activities = 
 }  // namespace
 
 std::map<int, std::string> map_tool::get_map_name_dictionary() {
-  return catalogue::map_names(g->m.get().map_name_textasset);
+  return catalogue::map_names(content::texts().map_name_textasset);
 }
 
 void map_tool::map_start(special_value& sp) {
@@ -66,7 +63,7 @@ void map_tool::move(const std::string& zhou_name, int place) {
   sp.now_stay_zhouname = zhou_name;
   sp.now_place = place;
   const std::string place_name = get_map_name_dictionary().at(place);
-  live_screen().now_stay_name->value = "当前位置:" + zhou_name + "—" + place_name;
+  live_game().show_place("当前位置:" + zhou_name + "—" + place_name);
 }
 
 int map_tool::get_team_place(team_type type) {
@@ -88,12 +85,12 @@ void map_tool::check_leitinghai(special_value& sp) {
   sp.leitinghai_open_timer = add_clamped(sp.leitinghai_open_timer, 1);
   if (sp.leitinghai_open_timer < 20 || !partner_tool::check_contains_partner(2)) return;
   sp.next_event.insert(sp.next_event.begin(), 494);
-  game_base_ui& ui = live_screen();
-  ui.creat_next_event();
+  running_life& life = live_game();
+  life.creat_next_event();
   sp.donghai_map.push_back(6);
   sp.donghai_map.push_back(8);
-  ui.update_small_tips("解锁新地图:东海——雷霆海", small_tips_type::map, true);
-  ui.update_small_tips("解锁新地图:东海——灵湘军营地", small_tips_type::map, true);
+  life.update_small_tips("解锁新地图:东海——雷霆海", small_tips_type::map, true);
+  life.update_small_tips("解锁新地图:东海——灵湘军营地", small_tips_type::map, true);
   sp.leitinghai_open_timer = -99999;
 }
 

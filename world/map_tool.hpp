@@ -3,23 +3,19 @@
 #include <map>
 #include <string>
 
-#include "engine/ref.hpp"
 #include "world/team_type.hpp"
 
 namespace game {
 
-class game_base_ui;
 struct special_value;
 
 // The map of a life: building it, moving the main player, the sects' base places and the three
 // exploration counters of the outer places.
 struct map_tool {
-  // The game screen's controller; set when it is created.
-  static engine::ref<game_base_ui> g;
   // The number of places, counted from the place-name asset when a map is built.
   static int area_num;
 
-  // A fresh map of place id to place name, read through the game screen's manager.
+  // A fresh map of place id to place name, read from the content pack.
   static std::map<int, std::string> get_map_name_dictionary();
   // Builds the places' activity lists and the regions' place lists of a new life.
   static void map_start(special_value& sp);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
+#include "world/npc.hpp"
+#include "world/running_life.hpp"
 
 namespace game {
 
 bool partner_tool::check_contains_partner(int id) {
-  const auto& partners = game_base_ui::instance->partners;
+  const auto& partners = live_game().partner_list();
   return std::any_of(partners.begin(), partners.end(), [id](const auto& partner) { return checked(partner).id == id; });
 }
 

@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "engine/random.hpp"
-#include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/color_tool.hpp"
 #include "world/course.hpp"
 #include "world/element_tool.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/npc.hpp"
 #include "world/special_value.hpp"
 #include "world/text_format.hpp"
@@ -108,7 +107,7 @@ void player::element_add(int value, element e) {
   if (static_cast<std::int64_t>(strength) + value > cap) {
     value = clamp_to_int(static_cast<std::int64_t>(cap) - strength);
     if (id == 0) {
-      live_screen().update_small_tips(_name() + "已达到其境界极限了,突破前灵力无法再上升", small_tips_type::character,
+      live_game().update_small_tips(_name() + "已达到其境界极限了,突破前灵力无法再上升", small_tips_type::character,
                                       true);
     }
   }
@@ -221,7 +220,7 @@ void player::change_body_art(int value) {
   if (static_cast<std::int64_t>(body_art) + value > cap) {
     body_art = cap;
     if (id == 0) {
-      live_screen().update_small_tips(_name() + "已达到其境界极限了,突破前体术无法再上升", small_tips_type::character,
+      live_game().update_small_tips(_name() + "已达到其境界极限了,突破前体术无法再上升", small_tips_type::character,
                                       true);
     }
     return;
@@ -265,7 +264,7 @@ void player::change_reward_money(int value) {
   reward_money = add_clamped(reward_money, value);
   if (value > 0 && has_deskill(21)) {
     reward_money = add_clamped(reward_money, 1);
-    live_screen().update_small_tips(color_tool::get_tips_string("#触发流落皇室效果#:悬赏+1"), small_tips_type::deskill,
+    live_game().update_small_tips(color_tool::get_tips_string("#触发流落皇室效果#:悬赏+1"), small_tips_type::deskill,
                                     true);
   }
   if (reward_money < 0) reward_money = 0;
@@ -281,7 +280,7 @@ void player::change_can_study_skill_pool(int value) {
   if (value > 0) {
     can_study_body_art_skill.push_back(value);
     if (id == 0) {
-      for (const auto& partner : live_screen().partners) {
+      for (const auto& partner : live_game().partner_list()) {
         npc& someone = checked(partner);
         if (someone.id == 1 || someone.is_wife) someone.can_study_body_art_skill.push_back(value);
       }

@@ -1,12 +1,12 @@
 #include "world/rebirth_level.hpp"
 
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 
 namespace game {
 
 std::vector<rebirth_level> rebirth_level::get_list() {
-  return catalogue::records<rebirth_level>(catalogue::manager().rebirth_level_textasset);
+  return catalogue::records<rebirth_level>(content::texts().rebirth_level_textasset);
 }
 
 }  // namespace game

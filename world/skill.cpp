@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
 #include "world/int_conversion.hpp"
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/player.hpp"
 #include "world/special_value.hpp"
 
@@ -45,13 +45,13 @@ void skill::level_up(player&) {}
 
 std::shared_ptr<skill> skill::get_skill_by_id(int id) {
   if (id >= first_generated_id) return world_state().extra_body_art_skill.at(static_cast<std::size_t>(id - first_generated_id));
-  const main_manager& m = catalogue::manager();
+  const content_pack& m = content::texts();
   const std::string& asset = m.all_skill_textasset.at(static_cast<std::size_t>(id / skills_per_asset));
   return catalogue::shared_record<skill>(asset, id % skills_per_asset);
 }
 
 int skill::get_all_skill_count() {
-  const main_manager& m = catalogue::manager();
+  const content_pack& m = content::texts();
   const auto& last_asset = catalogue::parsed<std::vector<skill>>(last_of(m.all_skill_textasset));
   return add_clamped(last_of(last_asset).id, 1);
 }

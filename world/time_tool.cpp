@@ -1,6 +1,6 @@
 #include "world/time_tool.hpp"
 
-#include "world/live_game.hpp"
+#include "world/running_life.hpp"
 #include "world/player.hpp"
 #include "world/season.hpp"
 #include "world/special_value.hpp"

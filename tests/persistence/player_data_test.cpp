@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "engine/clock.hpp"
-#include "engine/game_object.hpp"
-#include "engine/runtime.hpp"
-#include "life/game_base_ui.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
 #include "save_folder_fixture.hpp"
+#include "tests/support/stand_in_life.hpp"
 #include "world/json/json.hpp"
 
 namespace {
@@ -22,30 +20,24 @@ namespace {
 using game::player_data;
 using ::testing::ElementsAre;
 
-// A meta record on a fixed day, with an ordinary life running on the game screen.
+// A meta record on a fixed day, with an ordinary life running.
 class player_data_test : public save_folder_fixture {
 protected:
   void SetUp() override {
     save_folder_fixture::SetUp();
     engine::clock::set_source([] { return engine::date_time::from_civil(2024, 5, 1, 13, 45, 10, 0, 8 * 60); });
-    rt_.register_scene(2, "game", [this] {
-      game_screen_ = engine::game_object::create("game");
-      game_screen_->add_component<game::game_base_ui>();
-    });
-    rt_.start(2);
+    game::register_live_game(life_);
   }
 
   void TearDown() override {
+    game::register_live_game({});
     engine::clock::set_source({});
     save_folder_fixture::TearDown();
   }
 
-  static game::special_value& running_life() { return *game::game_base_ui::instance->sp; }
+  game::special_value& running_life() { return *life_->sp; }
 
-  void leave_the_game_screen() {
-    engine::destroy(game_screen_);
-    rt_.frames(1);
-  }
+  void end_the_life() { life_.reset(); }
 
   std::filesystem::path player_file() const { return data_folder_ / "game_data" / "playerdata.bin"; }
 
@@ -58,8 +50,7 @@ protected:
     return p;
   }
 
-  engine::runtime rt_;
-  engine::ref<engine::game_object> game_screen_;
+  std::shared_ptr<test_support::stand_in_life> life_ = std::make_shared<test_support::stand_in_life>();
 };
 
 TEST_F(player_data_test, a_fresh_installation_gets_the_defaults_in_member_order_and_keeps_them) {
@@ -163,8 +154,8 @@ TEST_P(player_data_recording_test, a_life_under_the_special_name_changes_nothing
 }
 
 TEST_P(player_data_recording_test, recording_without_a_running_life_fails_and_writes_nothing) {
-  leave_the_game_screen();
-  ASSERT_FALSE(game::game_base_ui::instance);
+  end_the_life();
+  ASSERT_FALSE(game::has_live_game());
   EXPECT_THROW(GetParam().record(7), std::logic_error);
   EXPECT_FALSE(std::filesystem::exists(player_file()));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,29 +15,23 @@
 #include "engine/app.hpp"
 #include "engine/settings.hpp"
 #include "persistence/replace_file.hpp"
+#include "tests/support/fresh_installation.hpp"
 
 // Each test gets its own empty data folder and the shipped settings (so the shipped key), and
 // leaves no hook or changed setting behind for the next one.
 class save_folder_fixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::random_device seed;
-    data_folder_ = std::filesystem::temp_directory_path() /
-                   ("lifesim-save-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    engine::app::set_persistent_data_path(data_folder_);
-    reload_settings();
+    installation_.emplace("save");
+    data_folder_ = installation_->data_folder();
   }
 
   void TearDown() override {
     game::replace_file::set_before_rename_hook({});
-    reload_settings();
-    std::filesystem::remove_all(data_folder_);
+    installation_.reset();
   }
 
-  static void reload_settings() {
-    engine::settings::clear();
-    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
-  }
+  static void reload_settings() { test_support::reload_settings(); }
 
   static std::vector<std::uint8_t> read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -57,5 +52,6 @@ protected:
     return names;
   }
 
+  std::optional<test_support::fresh_installation> installation_;
   std::filesystem::path data_folder_;
 };

@@ -18,26 +18,17 @@
 #include "engine/ui/button.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/main_manager.hpp"
+#include "tests/support/fresh_installation.hpp"
 
 namespace scenes_test {
 
 // The real scenes over the real content pack in a fresh installation (an empty data folder), on
 // the engine's manual clock; nothing of one test is left for the next.
 struct game_fixture : ::testing::Test {
+  test_support::fresh_installation installation{"scenes"};
   engine::runtime rt;
-  std::filesystem::path data_folder;
 
   void SetUp() override {
-    std::random_device seed;
-    data_folder = std::filesystem::temp_directory_path() /
-                  ("lifesim-scenes-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    engine::app::set_persistent_data_path(data_folder);
-    engine::app::set_content_path(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content");
-    engine::settings::clear();
-    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
-    engine::app::set_debug_build(false);
-    engine::app::reset_quit();
-    engine::random::clear_script();
     engine::log::set_echo(false);
     game::register_game_scenes(rt);
   }
@@ -45,10 +36,6 @@ struct game_fixture : ::testing::Test {
   void TearDown() override {
     engine::log::set_echo(true);
     engine::clock::set_source({});
-    engine::app::set_debug_build(false);
-    engine::app::reset_quit();
-    engine::random::clear_script();
-    std::filesystem::remove_all(data_folder);
   }
 
   // Starts the game as the program does and runs its first frame, in which the manager starts and

@@ -21,6 +21,7 @@
 #include "life/game_base_ui.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/main_manager.hpp"
+#include "tests/support/fresh_installation.hpp"
 
 namespace game_scene_test {
 
@@ -29,20 +30,12 @@ namespace game_scene_test {
 // start control loads it. The life is then set to a plain man of 16 with a year of 4 x 60 action points, as a new
 // life starts.
 struct game_scene_fixture : ::testing::Test {
+  test_support::fresh_installation installation{"game-scene"};
   engine::runtime rt;
-  std::filesystem::path data_folder;
   std::vector<engine::log_entry> logged;
   engine::log::token listening = 0;
 
   void SetUp() override {
-    std::random_device seed;
-    data_folder = std::filesystem::temp_directory_path() /
-                  ("lifesim-game-scene-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    engine::app::set_persistent_data_path(data_folder);
-    engine::app::set_content_path(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content");
-    engine::settings::clear();
-    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
-    engine::random::clear_script();
     engine::log::set_echo(false);
     listening = engine::log::subscribe([this](const engine::log_entry& e) { logged.push_back(e); });
     game::register_game_scenes(rt);
@@ -60,8 +53,6 @@ struct game_scene_fixture : ::testing::Test {
   void TearDown() override {
     engine::log::unsubscribe(listening);
     engine::log::set_echo(true);
-    engine::random::clear_script();
-    std::filesystem::remove_all(data_folder);
   }
 
   game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "life_fixture.hpp"
+#include "world_fixture.hpp"
 #include "world/god_item_value_class.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
@@ -11,11 +11,11 @@ using game::item;
 using game::item_rank;
 using game::item_type;
 using ::testing::ElementsAre;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-using bag_rules = life_fixture;
+using bag_rules = world_fixture;
 
 // The count of every stack in a bag, in bag order.
 std::vector<int> counts(const item::list& bag) {
@@ -149,7 +149,7 @@ TEST_F(bag_rules, removal_takes_from_the_first_stack_only_and_drops_empty_ones) 
 TEST_F(bag_rules, removing_worn_equipment_takes_it_off_whoever_wears_it) {
   auto partner = std::make_shared<game::npc>();
   partner->zhuangbei = 4;
-  ui->partners = {partner};
+  life->partners = {partner};
   p().zhuangbei = 4;
   item::add_item_to_bag(p(), 4, item_type::zhuangbei, 1);
   item::add_item_to_bag(p(), 4, item_type::zhuangbei, 1);

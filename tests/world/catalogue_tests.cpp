@@ -3,9 +3,7 @@
 
 #include <filesystem>
 
-#include "life_fixture.hpp"
-#include "persistence/base_save.hpp"
-#include "persistence/player_data.hpp"
+#include "world_fixture.hpp"
 #include "world/buff.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
@@ -17,11 +15,11 @@
 
 using game::item_type;
 using ::testing::ElementsAre;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-using catalogue = life_fixture;
+using catalogue = world_fixture;
 
 // Fifty skills with ids from `first`, the shape of one skill asset.
 std::string skill_asset(int first, int count) {
@@ -34,11 +32,11 @@ TEST_F(catalogue, events_are_split_fifty_to_an_asset) {
   std::vector<game::event_talk> third(50);
   for (int i = 0; i < 50; ++i) third.at(static_cast<std::size_t>(i)).id = 100 + i;
   third.at(49).info = "末尾";
-  manager->all_event_talk_textasset.at(2) = game::json::to_text(third);
+  pack->all_event_talk_textasset.at(2) = game::json::to_text(third);
   std::vector<game::event_talk> fourth(1);
   fourth.at(0).id = 150;
   fourth.at(0).info = "开头";
-  manager->all_event_talk_textasset.at(3) = game::json::to_text(fourth);
+  pack->all_event_talk_textasset.at(3) = game::json::to_text(fourth);
 
   EXPECT_EQ(game::event_talk::get_event_data_by_id(149)->info, "末尾");
   EXPECT_EQ(game::event_talk::get_event_data_by_id(150)->info, "开头");
@@ -47,16 +45,16 @@ TEST_F(catalogue, events_are_split_fifty_to_an_asset) {
 }
 
 TEST_F(catalogue, the_skill_count_is_the_last_id_of_the_last_asset_plus_one) {
-  manager->all_skill_textasset = {skill_asset(0, 50), skill_asset(50, 28)};
+  pack->all_skill_textasset = {skill_asset(0, 50), skill_asset(50, 28)};
   EXPECT_EQ(game::skill::get_all_skill_count(), 78);
   EXPECT_EQ(game::skill::get_skill_by_id(77)->id, 77);
-  manager->all_skill_textasset.clear();
+  pack->all_skill_textasset.clear();
   EXPECT_THROW(game::skill::get_all_skill_count(), std::out_of_range);
 }
 
 TEST_F(catalogue, item_lists_by_kind) {
   EXPECT_FALSE(game::item::get_item_list(static_cast<item_type>(13)).has_value());
-  manager->food_mate_textasset = R"([{"id":0,"name":"山菌","item_Type":11}])";
+  pack->food_mate_textasset = R"([{"id":0,"name":"山菌","item_Type":11}])";
   const auto food_mate = game::item::get_item_list(item_type::food_mate).value();
   ASSERT_EQ(food_mate.size(), 1u);
   EXPECT_EQ(food_mate.at(0)->name, "山菌");
@@ -85,17 +83,17 @@ TEST_F(catalogue, every_lookup_hands_out_objects_of_its_own) {
   EXPECT_EQ(game::buff::get_buff_list().at(6)->year, 0);
 
   // A changed asset text is read anew, not served from what was read before.
-  manager->buff_textasset = R"([{"id":0,"name":"新状态"}])";
+  pack->buff_textasset = R"([{"id":0,"name":"新状态"}])";
   EXPECT_EQ(game::buff::get_buff_list().at(0)->name, "新状态");
 }
 
 TEST_F(catalogue, traits_are_merged_and_sorted_and_equal_ids_keep_their_asset_order) {
-  manager->sprite_deskill_textasset = R"([{"id":3,"name":"丙"},{"id":1,"name":"甲"}])";
-  manager->sprite_special_deskill_textasset = R"([{"id":2,"name":"先"}])";
-  manager->man_deskill_textasset = R"([{"id":2,"name":"后"},{"id":25,"name":"天命"}])";
-  for (std::string* asset : {&manager->man_special_deskill_textasset, &manager->doll_deskill_textasset,
-                             &manager->doll_special_deskill_textasset, &manager->ordinary_deskill_textasset,
-                             &manager->special_player_deskill_textasset}) {
+  pack->sprite_deskill_textasset = R"([{"id":3,"name":"丙"},{"id":1,"name":"甲"}])";
+  pack->sprite_special_deskill_textasset = R"([{"id":2,"name":"先"}])";
+  pack->man_deskill_textasset = R"([{"id":2,"name":"后"},{"id":25,"name":"天命"}])";
+  for (std::string* asset : {&pack->man_special_deskill_textasset, &pack->doll_deskill_textasset,
+                             &pack->doll_special_deskill_textasset, &pack->ordinary_deskill_textasset,
+                             &pack->special_player_deskill_textasset}) {
     *asset = "[]";
   }
   std::vector<game::deskill> all = game::deskill::get_all_deskill();
@@ -113,34 +111,6 @@ TEST_F(catalogue, sect_tasks_exist_only_for_four_sects) {
   EXPECT_FALSE(game::task::get_zongmen_task_list(game::team_type::none).has_value());
   EXPECT_FALSE(game::task::get_zongmen_task_list(game::team_type::wangui).value().empty());
   EXPECT_FALSE(game::task::get_ordinary_task_list().empty());
-}
-
-TEST_F(catalogue, a_tutorial_shows_once_per_installation) {
-  game::course::display_course(3);
-  ASSERT_EQ(popups(), 1);
-  const auto plane = ui->object().children().back()->get_component<game::course_plane>();
-  EXPECT_EQ(plane->title->value, "教程:" + game::course::get_course_list().at(3).name);
-  EXPECT_EQ(plane->info->value, game::course::get_course_list().at(3).info);
-  EXPECT_THAT(game::player_data::load().course_data, ElementsAre(3));
-
-  const auto file = game::base_save::path_of(game::player_data::file_name);
-  const auto written = std::filesystem::last_write_time(file);
-  const auto size = std::filesystem::file_size(file);
-  game::course::display_course(3);
-  EXPECT_EQ(popups(), 1);
-  EXPECT_EQ(std::filesystem::last_write_time(file), written) << "a tutorial already seen writes no file";
-  EXPECT_EQ(std::filesystem::file_size(file), size);
-}
-
-TEST_F(catalogue, tutorials_seen_in_earlier_runs_stay_seen) {
-  game::player_data record = game::player_data::load();
-  record.course_data = {1};
-  game::player_data::save(record);
-  game::course::display_course(1);
-  game::course::display_course(2);
-  EXPECT_EQ(popups(), 1);
-  EXPECT_THAT(game::player_data::load().course_data, ElementsAre(1, 2));
-  EXPECT_THROW(game::course::display_course(99), std::out_of_range);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "life_fixture.hpp"
+#include "world_fixture.hpp"
+#include "engine/errors.hpp"
+#include "engine/random.hpp"
 #include "world/element_tool.hpp"
 #include "world/jingjie.hpp"
 #include "world/map_tool.hpp"
@@ -16,11 +18,11 @@ using game::element;
 using game::team_type;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-using character_rules = life_fixture;
+using character_rules = world_fixture;
 
 TEST_F(character_rules, a_new_character_holds_skills_one_and_two_and_the_common_realm) {
   ASSERT_EQ(p().skill.size(), 2u);
@@ -29,7 +31,7 @@ TEST_F(character_rules, a_new_character_holds_skills_one_and_two_and_the_common_
   ASSERT_EQ(p().jingjie_list.size(), 1u);
   EXPECT_EQ(p().jingjie_list.at(0)->type, team_type::none);
   EXPECT_EQ(p().jingjie_list.at(0)->rank, 1);
-  EXPECT_EQ(p().jingjie_list.at(0)->master.lock(), ui->p);
+  EXPECT_EQ(p().jingjie_list.at(0)->master.lock(), life->p);
   EXPECT_EQ(p().now_god_item, -1);
   EXPECT_EQ(p().zhuangbei, -1);
   EXPECT_EQ(p().age, 16);
@@ -276,10 +278,9 @@ TEST_F(character_rules, justice_under_the_combinations) {
 TEST_F(character_rules, bounty_rules) {
   p().change_reward_money(5);
   EXPECT_EQ(p().reward_money, 5);
-  EXPECT_EQ(popups(), 1) << "the bounty tutorial shows at the first change";
   p().change_reward_money(-9);
   EXPECT_EQ(p().reward_money, 0);
-  EXPECT_EQ(popups(), 1);
+  EXPECT_THAT(life->courses, ElementsAre(7, 7)) << "every change asks for the bounty tutorial; the screen shows it once";
 
   p().this_deskills = {21};
   p().change_reward_money(2);
@@ -349,7 +350,7 @@ TEST_F(character_rules, learnable_body_art_kinds_spread_to_the_first_partner_and
   wife->is_wife = true;
   auto other = std::make_shared<game::npc>();
   other->id = 2;
-  ui->partners = {first, wife, other};
+  life->partners = {first, wife, other};
   p().change_can_study_skill_pool(3);
   p().change_can_study_skill_pool(5);
   p().change_can_study_skill_pool(-3);
@@ -372,25 +373,6 @@ TEST_F(character_rules, words_by_race) {
   EXPECT_EQ(p().get_power_name(), "灵力");
   p()._name("青禾客");
   EXPECT_EQ(p()._name(), "<color=#0098b2>青禾客</color>");
-}
-
-TEST_F(character_rules, a_made_up_enemy) {
-  engine::random::script_ints({static_cast<int>(element::fire), 100, 100, 100, 100});
-  auto enemy = ui->creat_a_enemy("山贼头目", false, 1200, 300, game::race::man, game::gender_type::male,
-                                 element::physical, team_type::none);
-  EXPECT_EQ(enemy->id, -11);
-  EXPECT_EQ(enemy->name, "山贼头目");
-  EXPECT_EQ(enemy->find_jingjie(team_type::none)->rank, 4);
-  EXPECT_EQ(enemy->fire, 600);
-  EXPECT_EQ(enemy->strength, 1200);
-  EXPECT_EQ(enemy->body_art, 300);
-  EXPECT_EQ(ui->enemys.back(), enemy);
-  EXPECT_THAT(sp().next_event, IsEmpty()) << "a made-up enemy is no main player";
-
-  auto weak = ui->creat_a_enemy("小妖", false, 80, 100, game::race::sprite, game::gender_type::female, element::wood,
-                                team_type::none);
-  EXPECT_EQ(weak->find_jingjie(team_type::none)->rank, 1);
-  EXPECT_EQ(ui->enemys.size(), 2u);
 }
 
 }  // namespace

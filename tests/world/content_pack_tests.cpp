@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "life_fixture.hpp"
+#include "world_fixture.hpp"
 #include "world/achievement_handbook_class.hpp"
 #include "world/buff.hpp"
 #include "world/combo_handbook_class.hpp"
@@ -21,12 +21,12 @@
 #include "world/skill.hpp"
 
 using game::item_type;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-// The shipped content pack, loaded by the real manager, checked for what the lookups rely on.
-using content_pack = life_fixture;
+// The shipped content pack, loaded as the manager loads it, checked for what the lookups rely on.
+using content_pack = world_fixture;
 
 std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -81,7 +81,7 @@ TEST_F(content_pack, traits_run_from_one_without_gaps_or_repeats) {
 }
 
 TEST_F(content_pack, events_fill_their_assets_in_id_order_with_matching_answers) {
-  const auto& assets = manager->all_event_talk_textasset;
+  const auto& assets = pack->all_event_talk_textasset;
   std::set<int> ids;
   for (std::size_t a = 0; a < assets.size(); ++a) {
     const auto list = game::json::from_text<std::vector<game::event_talk>>(assets.at(a));
@@ -111,7 +111,7 @@ TEST_F(content_pack, events_fill_their_assets_in_id_order_with_matching_answers)
 }
 
 TEST_F(content_pack, skills_fill_their_assets_in_id_order) {
-  const auto& assets = manager->all_skill_textasset;
+  const auto& assets = pack->all_skill_textasset;
   for (std::size_t a = 0; a < assets.size(); ++a) {
     const auto list = game::json::from_text<std::vector<game::skill>>(assets.at(a));
     if (a + 1 < assets.size()) {
@@ -156,15 +156,15 @@ TEST_F(content_pack, lists_indexed_by_id) {
 TEST_F(content_pack, places_names_and_syllables) {
   const auto places = game::map_tool::get_map_name_dictionary();
   for (int place = 0; place <= 22; ++place) EXPECT_TRUE(places.count(place)) << place;
-  const auto syllables = game::json::from_text<std::vector<std::string>>(manager->body_art_gongfa_textasset);
+  const auto syllables = game::json::from_text<std::vector<std::string>>(pack->body_art_gongfa_textasset);
   EXPECT_GE(syllables.size(), 6u) << "fifteen distinct two-syllable names per kind need at least this many";
-  const auto natures = game::json::from_text<std::map<int, std::string>>(manager->npc_nature_name_textasset);
+  const auto natures = game::json::from_text<std::map<int, std::string>>(pack->npc_nature_name_textasset);
   for (int nature : {0, 1, 4, 6, 7, 10, 11}) EXPECT_TRUE(natures.count(nature)) << nature;
-  EXPECT_FALSE(manager->thanks_text.empty());
+  EXPECT_FALSE(pack->thanks_text.empty());
 }
 
 TEST_F(content_pack, the_title_menu_handbooks_read) {
-  const auto folder = game::main_manager::text_folder();
+  const auto folder = game::content_pack::text_folder();
   EXPECT_FALSE(game::combo_handbook_class::process_combo_handbook_class_data(read_file(folder / "combo_handbook_class.json")).empty());
   EXPECT_FALSE(game::achievement_handbook_class::process_achievement_handbook_class_data(
                    read_file(folder / "achievement_handbook_class.json"))
@@ -172,7 +172,7 @@ TEST_F(content_pack, the_title_menu_handbooks_read) {
 }
 
 TEST_F(content_pack, a_missing_asset_is_an_error_of_loading) {
-  EXPECT_THROW(manager->load_assets(data_folder / "nowhere"), std::runtime_error);
+  EXPECT_THROW(pack->load_assets(data_folder() / "nowhere"), std::runtime_error);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "life_fixture.hpp"
+#include "world_fixture.hpp"
 #include "world/element_tool.hpp"
 #include "world/event_acdata.hpp"
 #include "world/map_tool.hpp"
@@ -11,11 +11,11 @@ using game::event_acdata;
 using game::map_tool;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-using map_and_world = life_fixture;
+using map_and_world = world_fixture;
 
 std::vector<std::string> names_of(const std::vector<event_acdata>& activities) {
   std::vector<std::string> names;
@@ -46,9 +46,9 @@ TEST_F(map_and_world, moving_sets_the_place_and_the_location_label) {
   map_tool::move("中州", 0);
   EXPECT_EQ(sp().now_place, 0);
   EXPECT_EQ(sp().now_stay_zhouname, "中州");
-  EXPECT_EQ(place_label->value, "当前位置:中州—九罗城");
+  EXPECT_EQ(life->place_label, "当前位置:中州—九罗城");
   map_tool::move("月州", 22);
-  EXPECT_EQ(place_label->value, "当前位置:月州—蚀月谷");
+  EXPECT_EQ(life->place_label, "当前位置:月州—蚀月谷");
   EXPECT_THROW(map_tool::move("月州", 99), std::out_of_range);
 }
 
@@ -91,14 +91,14 @@ TEST_F(map_and_world, the_thunder_sea_opens_with_partner_two_present) {
 
   auto partner = std::make_shared<game::npc>();
   partner->id = 2;
-  ui->partners = {partner};
+  life->partners = {partner};
   sp().next_event = {30};
   map_tool::check_leitinghai(sp());
-  EXPECT_THAT(opened_events(), ElementsAre(494)) << "opened at once, ahead of the queue";
-  EXPECT_THAT(sp().next_event, ElementsAre(30));
+  EXPECT_THAT(life->served_heads, ElementsAre(494)) << "served at once, ahead of the queue";
+  EXPECT_THAT(sp().next_event, ElementsAre(494, 30)) << "the stand-in serves nothing";
   EXPECT_THAT(sp().donghai_map, ElementsAre(6, 8));
   EXPECT_THAT(log_lines(), ElementsAre("解锁新地图:东海——雷霆海", "解锁新地图:东海——灵湘军营地"));
-  EXPECT_EQ(ui->small_tips_text->value.rfind("<color=#747063>【地图】</color>", 0), 0u);
+  EXPECT_EQ(life->log.at(0).type, game::small_tips_type::map);
   EXPECT_EQ(sp().leitinghai_open_timer, -99999);
 }
 

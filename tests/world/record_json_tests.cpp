@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "life_fixture.hpp"
+#include "world_fixture.hpp"
 #include "world/json/json.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
@@ -9,11 +9,11 @@
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using world_test::life_fixture;
+using world_test::world_fixture;
 
 namespace {
 
-using record_json = life_fixture;
+using record_json = world_fixture;
 
 TEST_F(record_json, an_item_writes_its_coloured_name_and_reads_back_plain) {
   game::item pill;
@@ -84,7 +84,7 @@ TEST_F(record_json, the_world_state_round_trips_with_its_characters) {
   sp().hehuan_remove_list.push_back({30, 2});
   sp().timing_list.push_back(std::make_shared<game::timing_event>(151, 25));
   sp().season_timing_list.push_back(std::make_shared<game::season_timing_event>(200, 1, 5));
-  sp().p = ui->p;
+  sp().p = life->p;
   sp().partners = {partner};
   const std::string text = game::json::to_text(sp());
   EXPECT_THAT(text, HasSubstr(R"("team_library":[{"Key":0,"Value":12}])"));

@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "engine/game_object.hpp"
+#include "life/game_base_ui.hpp"
+#include "persistence/player_data.hpp"
+#include "shell/course_plane.hpp"
+#include "shell/main_manager.hpp"
+#include "world/checked.hpp"
+#include "world/course.hpp"
+
+// What the rules of the world ask of the game screen.
+namespace game {
+
+player& game_base_ui::main_player() { return checked(p); }
+
+special_value& game_base_ui::world_state() { return checked(sp); }
+
+std::vector<std::shared_ptr<npc>>& game_base_ui::partner_list() { return partners; }
+
+void game_base_ui::show_notice(const std::string& s, int button_mode) { main_manager::global_tips(s, button_mode); }
+
+void game_base_ui::show_course(int id) {
+  // The record is read anew at every call: other screens may have saved it meanwhile.
+  player_data record = player_data::load();
+  const std::vector<int>& shown = record.course_data;
+  if (std::find(shown.begin(), shown.end(), id) != shown.end()) return;
+  const course tutorial = course::get_course_list().at(static_cast<std::size_t>(id));
+  const auto popup = engine::instantiate(course_gameobject, object());
+  const auto plane = popup->get_component<course_plane>();
+  plane->title->value = "教程:" + tutorial.name;
+  plane->info->value = tutorial.info;
+  record.course_data.push_back(id);
+  player_data::save(record);
+}
+
+void game_base_ui::show_place(const std::string& label) { now_stay_name->value = label; }
+
+}  // namespace game

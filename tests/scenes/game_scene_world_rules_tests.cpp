@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/random.hpp"
+#include "game_scene_fixture.hpp"
+#include "persistence/base_save.hpp"
+#include "persistence/player_data.hpp"
+#include "shell/course_plane.hpp"
+#include "world/course.hpp"
+#include "world/item.hpp"
+#include "world/map_tool.hpp"
+#include "world/npc.hpp"
+
+using game::element;
+using game::team_type;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The rules of the world reaching the real game screen through the running life it registers.
+struct world_rules_on_the_screen : game_scene_test::game_scene_fixture {
+  // The tutorial popups under the game screen, oldest first.
+  std::vector<engine::ref<game::course_plane>> popups() const {
+    std::vector<engine::ref<game::course_plane>> open;
+    for (const auto& child : ui().object().children()) {
+      if (auto plane = child->get_component<game::course_plane>()) open.push_back(plane);
+    }
+    return open;
+  }
+  void close_popups() {
+    for (const auto& plane : popups()) engine::destroy(plane->object_ref().lock());
+    rt.frames(1);
+  }
+};
+
+TEST_F(world_rules_on_the_screen, a_tutorial_shows_once_per_installation_and_is_recorded) {
+  close_popups();
+  game::course::display_course(3);
+  ASSERT_EQ(popups().size(), 1u);
+  EXPECT_EQ(popups().at(0)->title->value, "教程:" + game::course::get_course_list().at(3).name);
+  EXPECT_EQ(popups().at(0)->info->value, game::course::get_course_list().at(3).info);
+  EXPECT_THAT(game::player_data::load().course_data, ElementsAre(1, 2, 3));
+
+  const auto file = game::base_save::path_of(game::player_data::file_name);
+  const auto written = std::filesystem::last_write_time(file);
+  game::course::display_course(3);
+  EXPECT_EQ(popups().size(), 1u);
+  EXPECT_EQ(std::filesystem::last_write_time(file), written) << "a tutorial already seen writes no file";
+  EXPECT_THROW(game::course::display_course(99), std::out_of_range);
+}
+
+TEST_F(world_rules_on_the_screen, the_bounty_tutorial_opens_once_from_the_money_rule) {
+  close_popups();
+  p().change_reward_money(5);
+  p().change_reward_money(1);
+  EXPECT_EQ(popups().size(), 1u);
+  EXPECT_THAT(game::player_data::load().course_data, ElementsAre(1, 2, 7));
+}
+
+TEST_F(world_rules_on_the_screen, the_place_label_the_log_and_the_queue_are_the_screens) {
+  game::map_tool::move("中州", 0);
+  EXPECT_EQ(ui().now_stay_name->value, "当前位置:中州—九罗城");
+
+  auto partner = std::make_shared<game::npc>();
+  partner->id = 2;
+  ui().partners = {partner};
+  sp().leitinghai_open_timer = 19;
+  sp().next_event = {30};
+  game::map_tool::check_leitinghai(sp());
+  rt.frames(1);
+  EXPECT_THAT(open_ids(), ElementsAre(494)) << "opened at once, ahead of the queue";
+  EXPECT_THAT(sp().next_event, ElementsAre(30));
+  EXPECT_EQ(ui().small_tips_text->value.rfind("<color=#747063>【地图】</color>", 0), 0u);
+}
+
+TEST_F(world_rules_on_the_screen, worn_equipment_comes_off_the_player_and_partners) {
+  auto partner = std::make_shared<game::npc>();
+  partner->zhuangbei = 4;
+  ui().partners = {partner};
+  p().zhuangbei = 4;
+  game::item::add_item_to_bag(p(), 4, game::item_type::zhuangbei, 1);
+  game::item::remove_item(p().bag, 4, game::item_type::zhuangbei, 1);
+  EXPECT_EQ(p().zhuangbei, -1);
+  EXPECT_EQ(partner->zhuangbei, -1);
+}
+
+TEST_F(world_rules_on_the_screen, a_made_up_enemy) {
+  engine::random::script_ints({static_cast<int>(element::fire), 100, 100, 100, 100});
+  auto enemy = ui().creat_a_enemy("山贼头目", false, 1200, 300, game::race::man, game::gender_type::male,
+                                  element::physical, team_type::none);
+  EXPECT_EQ(enemy->id, -11);
+  EXPECT_EQ(enemy->name, "山贼头目");
+  EXPECT_EQ(enemy->find_jingjie(team_type::none)->rank, 4);
+  EXPECT_EQ(enemy->fire, 600);
+  EXPECT_EQ(enemy->strength, 1200);
+  EXPECT_EQ(enemy->body_art, 300);
+  EXPECT_EQ(ui().enemys.back(), enemy);
+  EXPECT_THAT(sp().next_event, IsEmpty()) << "a made-up enemy is no main player";
+
+  auto weak = ui().creat_a_enemy("小妖", false, 80, 100, game::race::sprite, game::gender_type::female,
+                                 element::wood, team_type::none);
+  EXPECT_EQ(weak->find_jingjie(team_type::none)->rank, 1);
+  EXPECT_EQ(ui().enemys.size(), 2u);
+}
+
+}  // namespace
