@@ -1,6 +1,6 @@
 #include "scenes/course_popup.hpp"
 
-#include "scenes/scene_parts.hpp"
+#include "panels/scene_parts.hpp"
 #include "shell/course_plane.hpp"
 
 namespace game {

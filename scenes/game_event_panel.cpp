@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "events/event_system.hpp"
-#include "scenes/game_controls.hpp"
+#include "panels/game_controls.hpp"
 
 namespace game {
 

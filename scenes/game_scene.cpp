@@ -5,9 +5,9 @@
 #include "engine/ui/layout.hpp"
 #include "life/game_base_ui.hpp"
 #include "scenes/course_popup.hpp"
-#include "scenes/game_controls.hpp"
+#include "panels/game_controls.hpp"
+#include "panels/panel_group.hpp"
 #include "scenes/game_event_panel.hpp"
-#include "scenes/game_pending_panels.hpp"
 
 namespace game {
 
@@ -21,18 +21,6 @@ engine::ref<engine::game_object> row_of(engine::game_object& parent, const std::
   hint->arrange = layout::kind::row;
   hint->spacing = 8;
   return row;
-}
-
-// The race panel that a new life opens on; it covers the game panel until a race is chosen.
-void build_race_panel(game_base_ui& ui, engine::game_object& canvas) {
-  auto panel = game_panel(canvas, "select_race_plane", false);
-  ui.select_race_plane = panel;
-  game_label(*panel, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
-  ui.man_button = game_button(*panel, "man_button", "人族");
-  ui.sprite_button = game_button(*panel, "sprite_button", "妖族");
-  ui.doll_button = game_button(*panel, "doll_button", "人偶");
-  ui.special_player_button = game_button(*panel, "special_player_button", "特殊转生");
-  ui.race_back_button = game_button(*panel, "race_back_button", "返回");
 }
 
 // The status area: the player's values, the calendar, the place and the action points.
@@ -64,7 +52,7 @@ void build_message_log(game_base_ui& ui, engine::game_object& view, engine::game
   game_button(*big, "close", "收起")->on_click.add_listener([panel] { panel->set_active(false); });
 }
 
-// The commands of the main screen, and the region map that each time step brings back.
+// The commands of the main screen.
 void build_commands(game_base_ui& ui, engine::game_object& view) {
   auto commands = view.add_child("commands");
   auto hint = commands->add_component<layout>();
@@ -79,13 +67,6 @@ void build_commands(game_base_ui& ui, engine::game_object& view) {
   ui.save_data_button = game_button(*commands, "save_data_button", "存档");
   ui.save_quit_data_button = game_button(*commands, "save_quit_data_button", "存档并退出");
   ui.next_time_button = game_button(*commands, "next_time_button", "下一年");
-
-  auto map = game_panel(view, "big_map_plane", true, layout::kind::grid);
-  map->get_component<layout>()->columns = 5;
-  ui.big_map_plane = map;
-  for (const char* region : {"中州", "岚州", "虹州", "轩州", "宁州", "月州", "云州", "浅州", "启州", "东海"}) {
-    ui.big_map_buttons.push_back(game_button(*map, "big_map_button", region));
-  }
 }
 
 // What stays in front of every event panel: the time overlay and the year's confirmation.
@@ -132,11 +113,15 @@ void build_game_scene() {
   build_status(ui.get(), *view);
   build_message_log(ui.get(), *view, canvas.get());
   build_commands(ui.get(), *view);
-  build_main_panels(ui.get(), *view);
+  for (const panel_group& panel : main_screen_panels()) {
+    if (panel.build_in_view != nullptr) panel.build_in_view(ui.get(), *view);
+  }
+  ui->main_planes = {ui->character_plane, ui->team_plane, ui->ac_plane, ui->life_plane};
   build_front_layer(ui.get(), *game_plane);
 
-  build_race_panel(ui.get(), *canvas);
-  build_pending_panels(ui.get(), *canvas);
+  for (const panel_group& panel : main_screen_panels()) {
+    if (panel.build_on_canvas != nullptr) panel.build_on_canvas(ui.get(), *canvas);
+  }
   build_tutorial_list(ui.get(), *canvas);
 }
 

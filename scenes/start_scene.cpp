@@ -2,7 +2,7 @@
 
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
-#include "scenes/scene_parts.hpp"
+#include "panels/scene_parts.hpp"
 #include "shell/ad_sdk_manager.hpp"
 #include "shell/main_manager.hpp"
 #include "shell/ordinary_button.hpp"

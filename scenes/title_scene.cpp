@@ -1,7 +1,7 @@
 #include "scenes/title_scene.hpp"
 
 #include "engine/game_object.hpp"
-#include "scenes/scene_parts.hpp"
+#include "panels/scene_parts.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/ordinary_button.hpp"
 

@@ -1,4 +1,4 @@
-#include "scenes/scene_parts.hpp"
+#include "panels/scene_parts.hpp"
 
 #include "engine/ui/image.hpp"
 

@@ -1,7 +1,7 @@
-#include "scenes/game_controls.hpp"
+#include "panels/game_controls.hpp"
 
 #include "engine/ui/image.hpp"
-#include "scenes/scene_parts.hpp"
+#include "panels/scene_parts.hpp"
 
 namespace game {
 
@@ -58,6 +58,26 @@ engine::ref<engine::game_object> ordinary_black_small_button(engine::game_object
   caption->colour = {1, 1, 1, 1};
   caption->alignment = engine::text_alignment::middle_center;
   return row;
+}
+
+engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption) {
+  auto node = parent.add_child(name);
+  game_label(*node, "caption", caption);
+  return node->add_component<engine::toggle>();
+}
+
+engine::ref<engine::slider> game_slider(engine::game_object& parent, const std::string& name) {
+  return parent.add_child(name)->add_component<engine::slider>();
+}
+
+engine::ref<engine::game_object> holder(engine::game_object& parent, const std::string& name) {
+  return parent.add_child(name);
+}
+
+void keep_in_step(const engine::ref<engine::slider>& bar, const engine::ref<engine::scroll_view>& view) {
+  bar->direction = engine::slider_direction::bottom_to_top;
+  bar->on_value_changed.add_listener([view](float v) { view->set_vertical_normalized_position(v); });
+  view->on_value_changed.add_listener([bar](float v) { bar->set_value(v); });
 }
 
 }  // namespace game

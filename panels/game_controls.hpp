@@ -7,7 +7,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
 
 namespace game {
 
@@ -26,6 +28,16 @@ engine::ref<engine::game_object> game_panel(engine::game_object& parent, const s
 void place_in_overlay(engine::game_object& object, engine::layout::anchor where, float width = 0);
 // A scrolling area of a given height with its content object; returns the scroll view.
 engine::ref<engine::scroll_view> game_scroll_area(engine::game_object& parent, const std::string& name, float height);
+
+// A toggle whose caption is its child label.
+engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption);
+// A slider, as the lists beside a scrolling area use.
+engine::ref<engine::slider> game_slider(engine::game_object& parent, const std::string& name);
+// An empty object that rows or cards are cloned under.
+engine::ref<engine::game_object> holder(engine::game_object& parent, const std::string& name);
+// Keeps a list's slider and its scroll view in step: each follows the other, and the slider runs
+// from the bottom up as the view's position does.
+void keep_in_step(const engine::ref<engine::slider>& bar, const engine::ref<engine::scroll_view>& view);
 
 // The template of a plain list row: a dark button with a white caption (`ordinary_black_small_button`).
 engine::ref<engine::game_object> ordinary_black_small_button(engine::game_object& parent);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/game_object.hpp"
+
+namespace game {
+
+class game_base_ui;
+
+// One panel of the main screen (or a small group of panels that open each other): how its objects
+// are built into the game scene and how its controls are bound at the screen's first frame. Its
+// handlers are the game screen's members, defined in the panel's own file.
+struct panel_group {
+  // Builds what the panel puts into the main view, the column of the main screen; may be null.
+  void (*build_in_view)(game_base_ui& ui, engine::game_object& view) = nullptr;
+  // Builds what the panel puts on the canvas, above the main screen; may be null.
+  void (*build_on_canvas)(game_base_ui& ui, engine::game_object& canvas) = nullptr;
+  // Binds the panel's controls; may be null.
+  void (*bind)(game_base_ui& ui) = nullptr;
+};
+
+// The panels of the main screen, each defined in its own file of this folder.
+extern const panel_group character_panel;
+extern const panel_group team_panel;
+extern const panel_group action_panel;
+extern const panel_group life_skill_panel;
+extern const panel_group new_life_panels;
+extern const panel_group bag_panel;
+extern const panel_group alchemy_panel;
+extern const panel_group item_picker_panel;
+extern const panel_group gu_panels;
+extern const panel_group crafting_panels;
+extern const panel_group selling_panels;
+extern const panel_group battle_panel;
+extern const panel_group ghost_panels;
+extern const panel_group travel_panels;
+
+// Every panel group in the order its objects are built: later ones draw on top.
+const std::vector<panel_group>& main_screen_panels();
+
+}  // namespace game
