@@ -16,7 +16,7 @@ void build(game_base_ui& ui, engine::game_object& view) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.ac_display_button->on_click.add_listener([screen] { screen->display_ac_plane(); });
+  bind_click(ui.ac_display_button, screen, &game_base_ui::display_ac_plane);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void bind(game_base_ui& ui) {
     slot_button->on_click.add_listener(
         [screen, i, label] { screen->select_liandan_material(static_cast<int>(i), label); });
   }
-  ui.sure_liandan_button->on_click.add_listener([screen] { screen->sure_liandan_button_click(); });
-  ui.close_liandan_button->on_click.add_listener([screen] { screen->close_liandan_button_click(); });
+  bind_click(ui.sure_liandan_button, screen, &game_base_ui::sure_liandan_button_click);
+  bind_click(ui.close_liandan_button, screen, &game_base_ui::close_liandan_button_click);
 }
 
 }  // namespace

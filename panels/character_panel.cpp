@@ -37,10 +37,10 @@ void build(game_base_ui& ui, engine::game_object& view) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.character_button->on_click.add_listener([screen] { screen->character_button_click(); });
-  ui.character_button_all->on_click.add_listener([screen] { screen->character_button_all_click(); });
-  ui.character_button_near_npc->on_click.add_listener([screen] { screen->character_button_near_npc_click(); });
-  ui.character_button_player->on_click.add_listener([screen] { screen->character_button_player_click(); });
+  bind_click(ui.character_button, screen, &game_base_ui::character_button_click);
+  bind_click(ui.character_button_all, screen, &game_base_ui::character_button_all_click);
+  bind_click(ui.character_button_near_npc, screen, &game_base_ui::character_button_near_npc_click);
+  bind_click(ui.character_button_player, screen, &game_base_ui::character_button_player_click);
   const std::vector<void (game_base_ui::*)()> sheet_tabs = {
       &game_base_ui::display_character_skill,   &game_base_ui::display_character_fightinfo,
       &game_base_ui::display_character_jiaohu,  &game_base_ui::display_character_nearbehaviourinfo,
@@ -50,13 +50,13 @@ void bind(game_base_ui& ui) {
     ui.base_character_info_buttons.at(i)->on_click.add_listener([screen, tab] { (screen.get().*tab)(); });
   }
   keep_in_step(ui.character_area_slider, ui.character_area_rect);
-  ui.character_more_info_button->on_click.add_listener([screen] { screen->character_more_info_button_click(); });
+  bind_click(ui.character_more_info_button, screen, &game_base_ui::character_more_info_button_click);
   for (int i = 0; i < 2; ++i) {
     ui.fight_relaxe_buttons.at(static_cast<std::size_t>(i))->on_click.add_listener([screen, i] {
       screen->fight_relaxe_button_click(i);
     });
   }
-  ui.character_all_close_button->on_click.add_listener([screen] { screen->character_all_close_button_click(); });
+  bind_click(ui.character_all_close_button, screen, &game_base_ui::character_all_close_button_click);
 }
 
 }  // namespace

@@ -22,10 +22,9 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.sure_special_creat_item_button->on_click.add_listener(
-      [screen] { screen->sure_special_creat_item_button_click(); });
+  bind_click(ui.sure_special_creat_item_button, screen, &game_base_ui::sure_special_creat_item_button_click);
   ui.ordinary_creat_item_button->on_click.add_listener([screen] { screen->creat_item_plane->set_active(true); });
-  ui.special_creat_item_button->on_click.add_listener([screen] { screen->open_special_creat_item_plane(); });
+  bind_click(ui.special_creat_item_button, screen, &game_base_ui::open_special_creat_item_plane);
 }
 
 }  // namespace

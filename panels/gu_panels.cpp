@@ -24,11 +24,11 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.select_guyin_button->on_click.add_listener([screen] { screen->select_guyin_button_click(); });
-  ui.clear_guyin_button->on_click.add_listener([screen] { screen->clear_guyin_button_click(); });
-  ui.liangu_button->on_click.add_listener([screen] { screen->liangu_button_click(); });
-  ui.close_liangu_button->on_click.add_listener([screen] { screen->close_liangu_button_click(); });
-  ui.xiagu_button->on_click.add_listener([screen] { screen->xiagu_button_click(); });
+  bind_click(ui.select_guyin_button, screen, &game_base_ui::select_guyin_button_click);
+  bind_click(ui.clear_guyin_button, screen, &game_base_ui::clear_guyin_button_click);
+  bind_click(ui.liangu_button, screen, &game_base_ui::liangu_button_click);
+  bind_click(ui.close_liangu_button, screen, &game_base_ui::close_liangu_button_click);
+  bind_click(ui.xiagu_button, screen, &game_base_ui::xiagu_button_click);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ void build(game_base_ui& ui, engine::game_object& view) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.life_button->on_click.add_listener([screen] { screen->life_button_click(); });
-  ui.life_skill_plane_button->on_click.add_listener([screen] { screen->use_life_skill(); });
+  bind_click(ui.life_button, screen, &game_base_ui::life_button_click);
+  bind_click(ui.life_skill_plane_button, screen, &game_base_ui::use_life_skill);
 }
 
 }  // namespace

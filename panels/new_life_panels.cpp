@@ -60,24 +60,24 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.man_button->on_click.add_listener([screen] { screen->man_button_click(); });
-  ui.doll_button->on_click.add_listener([screen] { screen->doll_button_click(); });
-  ui.sprite_button->on_click.add_listener([screen] { screen->sprite_button_click(); });
-  ui.special_player_button->on_click.add_listener([screen] { screen->special_player_button_click(); });
-  ui.sure_select_deskill_button->on_click.add_listener([screen] { screen->sure_select_deskill_button_click(); });
-  ui.spe_back_button->on_click.add_listener([screen] { screen->spe_back_button_click(); });
-  ui.sure_spe_p_button->on_click.add_listener([screen] { screen->sure_spe_p_button_click(); });
+  bind_click(ui.man_button, screen, &game_base_ui::man_button_click);
+  bind_click(ui.doll_button, screen, &game_base_ui::doll_button_click);
+  bind_click(ui.sprite_button, screen, &game_base_ui::sprite_button_click);
+  bind_click(ui.special_player_button, screen, &game_base_ui::special_player_button_click);
+  bind_click(ui.sure_select_deskill_button, screen, &game_base_ui::sure_select_deskill_button_click);
+  bind_click(ui.spe_back_button, screen, &game_base_ui::spe_back_button_click);
+  bind_click(ui.sure_spe_p_button, screen, &game_base_ui::sure_spe_p_button_click);
   ui.spe_man_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_man_toggle_value_change(on); });
   ui.spe_doll_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_doll_toggle_value_change(on); });
   ui.spe_sprite_toggle->on_value_changed.add_listener(
       [screen](bool on) { screen->spe_sprite_toggle_value_change(on); });
-  ui.update_deskill_button->on_click.add_listener([screen] { screen->update_deskill_button_click(); });
+  bind_click(ui.update_deskill_button, screen, &game_base_ui::update_deskill_button_click);
   keep_in_step(ui.deskill_area_slider, ui.deskill_area_rect);
-  ui.clear_deskill_select_button->on_click.add_listener([screen] { screen->clear_deskill_select_button_click(); });
+  bind_click(ui.clear_deskill_select_button, screen, &game_base_ui::clear_deskill_select_button_click);
   // Leaving before the life starts abandons it: nothing is saved and nothing is paid.
   ui.race_back_button->on_click.add_listener([] { engine::runtime::current().load_scene(1); });
-  ui.select_deskill_ad_button->on_click.add_listener([screen] { screen->open_ad_plane(); });
-  ui.spe_ad_button->on_click.add_listener([screen] { screen->open_ad_plane(); });
+  bind_click(ui.select_deskill_ad_button, screen, &game_base_ui::open_ad_plane);
+  bind_click(ui.spe_ad_button, screen, &game_base_ui::open_ad_plane);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/game_object.hpp"
+#include "engine/ref.hpp"
+#include "engine/ui/button.hpp"
 
 namespace game {
 
@@ -35,6 +37,10 @@ extern const panel_group selling_panels;
 extern const panel_group battle_panel;
 extern const panel_group ghost_panels;
 extern const panel_group travel_panels;
+
+// Binds a button's click to a handler of the game screen, which is called while the screen lives.
+void bind_click(const engine::ref<engine::button>& control, const engine::ref<game_base_ui>& screen,
+                void (game_base_ui::*handler)());
 
 // Every panel group in the order its objects are built: later ones draw on top.
 const std::vector<panel_group>& main_screen_panels();

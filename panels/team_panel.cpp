@@ -23,7 +23,7 @@ void build(game_base_ui& ui, engine::game_object& view) {
 
 void bind(game_base_ui& ui) {
   const auto screen = ui.self<game_base_ui>();
-  ui.team_button->on_click.add_listener([screen] { screen->team_button_click(); });
+  bind_click(ui.team_button, screen, &game_base_ui::team_button_click);
 }
 
 }  // namespace
