@@ -489,6 +489,8 @@ public:
 private:
   // The time overlay routine of the last time step: the only routine a time step stops.
   engine::routine_handle season_run_routine;
+  // How much of the message log already has its spaces turned into no-break spaces.
+  std::size_t small_tips_turned_ = 0;
 };
 
 }  // namespace game

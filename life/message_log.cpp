@@ -55,8 +55,15 @@ void game_base_ui::update_small_tips(const std::string& s, small_tips_type type,
   const std::string prepared = event_system::noun_replace(colour_effects(s), checked(p), *sp);
   std::string line = "<color=#747063>" + std::string(category_label(type)) + "</color>" + prepared;
   if (is_enter) line += "\n";
-  // No-break spaces: the page never wraps a line of the log between its words.
-  small_tips_text->value = replace_all(small_tips_text->value + line, " ", "\u00a0");
+  // No-break spaces: the page never wraps a line of the log between its words. The part of the log
+  // that an earlier line already turned needs no second pass, so a line costs its own length.
+  std::string& log = small_tips_text->value;
+  if (small_tips_turned_ > log.size()) small_tips_turned_ = 0;
+  log += line;
+  std::string tail = replace_all(log.substr(small_tips_turned_), " ", "\u00a0");
+  log.resize(small_tips_turned_);
+  log += tail;
+  small_tips_turned_ = log.size();
   scroll_to_end(small_tips_text.get());
 }
 

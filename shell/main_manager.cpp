@@ -35,7 +35,20 @@ std::optional<engine::text_alignment> info_alignment(int x, int y) {
 
 }  // namespace
 
-main_manager& main_manager::find() { return engine::find_object_of_type<main_manager>().get(); }
+namespace {
+
+// The manager that stayed when it woke; it is reached directly, without a walk of the scene.
+engine::ref<main_manager>& kept_manager() {
+  static engine::ref<main_manager> manager;
+  return manager;
+}
+
+}  // namespace
+
+main_manager& main_manager::find() {
+  if (!kept_manager()) kept_manager() = engine::find_object_of_type<main_manager>();
+  return kept_manager().get();
+}
 
 bool main_manager::another_manager_kept() const {
   for (const auto& root : engine::runtime::current().roots()) {
@@ -57,6 +70,7 @@ void main_manager::awake() {
   }
   object().dont_destroy_on_load();
   const auto me = self<main_manager>();
+  kept_manager() = me;
   log_token_ = engine::log::subscribe([me](const engine::log_entry& entry) {
     if (const auto live = me.lock()) live->handle_log(entry);
   });
@@ -103,6 +117,7 @@ void main_manager::fixed_update() {
 }
 
 void main_manager::on_destroy() {
+  if (kept_manager().lock().get() == this) kept_manager().reset();
   if (log_token_) engine::log::unsubscribe(*log_token_);
   log_token_.reset();
 }
