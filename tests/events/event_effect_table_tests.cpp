@@ -6,6 +6,7 @@
 
 #include "events/event_effect_families.hpp"
 #include "events/event_effect_table.hpp"
+#include "world/ids.hpp"
 
 namespace {
 
@@ -26,8 +27,8 @@ std::string fault_of(Register add) {
 TEST(event_effect_table, the_families_of_the_game_claim_each_id_once) {
   const event_effect_table* table = nullptr;
   ASSERT_NO_THROW(table = &event_effect_table::all());
-  EXPECT_NE(table->find(41), nullptr);
-  EXPECT_NE(table->find(300), nullptr);
+  EXPECT_NE(table->find(game::ids::event::idle_season), nullptr);
+  EXPECT_NE(table->find(game::ids::event::text_event), nullptr);
   EXPECT_EQ(table->find(0), nullptr) << "an id without an effect only shows its content";
 }
 
@@ -53,8 +54,8 @@ TEST_P(a_second_claim, on_an_id_throws_naming_it) {
 }
 
 INSTANTIATE_TEST_SUITE_P(families, a_second_claim,
-                         ::testing::Values(family_case{"flow", game::add_flow_effects, 41},
-                                           family_case{"text", game::add_text_event_effects, 300}),
+                         ::testing::Values(family_case{"flow", game::add_flow_effects, game::ids::event::idle_season},
+                                           family_case{"text", game::add_text_event_effects, game::ids::event::text_event}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
