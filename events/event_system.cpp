@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "events/event_effect_table.hpp"
-#include "life/event_queue_codes.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
+#include "world/event_queue_codes.hpp"
 #include "world/ids.hpp"
 #include "world/text_format.hpp"
 
