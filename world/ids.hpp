@@ -169,10 +169,10 @@ inline constexpr int jialouluo = event::shoulie_jialouluo;
 
 // The fights in which the player may flee, in the order the game screen holds them.
 inline constexpr std::array<int, 23> can_run = {
-    xuanshang_zhuibu, xuexi_xingqie, taolin_shenchu, fengu_jielue,  zhongyuan_egui, shiyue_zhuisha,
-    huangzai_huashen, heian_xinzang, tongji_jiaque,  tongji_yingsun, tongji_egui,    tongji_zuiye,
-    tongji_tianzai,   difang_yaowu,  survivable_351, survivable_353, zhaogui,        zhaogui_once,
-    sixiang_wei,      zuoluan_shuyao, kun,           fengu_jipin,    jialouluo};
+    xuanshang_zhuibu, xuexi_xingqie, taolin_shenchu, fengu_jielue, zhongyuan_egui, shiyue_zhuisha,
+    huangzai_huashen, heian_xinzang, tongji_jiaque, tongji_yingsun, tongji_egui, tongji_zuiye,
+    tongji_tianzai, difang_yaowu, survivable_351, survivable_353, zhaogui, zhaogui_once,
+    sixiang_wei, zuoluan_shuyao, kun, fengu_jipin, jialouluo};
 }  // namespace fight
 
 // Buffs.
@@ -284,12 +284,12 @@ constexpr auto joined(const std::array<T, N>&... parts) {
 
 }  // namespace detail
 
-// Every id above, by kind, for the content check to walk.
+// Every id above, by kind, for the content check to walk: a constant added above joins its list.
 inline constexpr std::array all_deskills = {
-    deskill::qianqiu_chushen, deskill::yuanqi_zhiqu,       deskill::liuluo_huangshi, deskill::tianming_zhiren,
-    deskill::wushen,          deskill::shihuangzhe,        deskill::miaoshou_tiancheng, deskill::jingu_chidun,
-    deskill::jingmai_jinduan, deskill::buxi_bingge,        deskill::duanshou,        deskill::muling_zhiti,
-    deskill::tianzong_qicai,  deskill::linghui,            deskill::wuchi};
+    deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
+    deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun,
+    deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
+    deskill::tianzong_qicai, deskill::linghui, deskill::wuchi};
 inline constexpr std::array all_combos = {combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao,
                                           combo::zhengdao};
 inline constexpr auto all_events = detail::joined(
@@ -315,15 +315,15 @@ inline constexpr std::array all_extra_activities = {extra_activaty::chushou_wupi
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
 inline constexpr std::array all_achievements = {achievement::body_art_ascension};
 inline constexpr auto all_items = detail::joined(
-    std::array{item::danyao::juling_dan,  item::danyao::ningyuan_dan, item::danyao::peiyuan_san,
-               item::danyao::chiyan_dan,  item::danyao::duangu_dan,   item::danyao::jinsui_dan,
-               item::danyao::yirong_dan,  item::danyao::dahuan_dan,   item::danyao::qingxin_dan,
-               item::danyao::longyan_dan, item::danyao::bitian_dan,   item::danyao::xisui_dan,
+    std::array{item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san,
+               item::danyao::chiyan_dan, item::danyao::duangu_dan, item::danyao::jinsui_dan,
+               item::danyao::yirong_dan, item::danyao::dahuan_dan, item::danyao::qingxin_dan,
+               item::danyao::longyan_dan, item::danyao::bitian_dan, item::danyao::xisui_dan,
                item::danyao::baicao_huichun_dan, item::danyao::niepan_dan, item::danyao::huming_dan,
-               item::danyao::meixin_dan,  item::danyao::bishui_dan,   item::danyao::huadu_dan,
-               item::wupin::rumen_lingpai, item::wupin::lunhui_zhu, item::poisonous_insects::yicai_xingdie_gu,
-               item::poisonous_insects::qingfu_gu, item::poisonous_insects::qingchan_gu,
-               item::poisonous_insects::jinsi_gu},
+               item::danyao::meixin_dan, item::danyao::bishui_dan, item::danyao::huadu_dan,
+               item::wupin::rumen_lingpai, item::wupin::lunhui_zhu,
+               item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
+               item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu},
     item::fabao::sansheng_jing);
 
 }  // namespace game::ids
