@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "world/content_check.hpp"
 #include "world/content_pack.hpp"
 #include "world/event_talk.hpp"
 #include "world/item.hpp"
@@ -70,32 +71,35 @@ BENCHMARK(read_world)->Unit(benchmark::kMillisecond);
 // hands out copies, so after the first call it costs the copies and one comparison of the text.
 namespace {
 
-// The shipped content pack, installed as the persistent manager installs it.
-struct live_manager {
-  std::shared_ptr<game::content_pack> manager = std::make_shared<game::content_pack>();
+// The shipped content pack, read and installed as the persistent manager reads and installs it.
+struct live_pack {
+  std::shared_ptr<game::content_pack> pack = std::make_shared<game::content_pack>();
 
-  live_manager() {
-    manager->load_assets(game::content_pack::text_folder());
-    game::content::install(manager);
+  live_pack() {
+    pack->load_assets(game::content_pack::text_folder());
+    game::content::install(pack);
   }
+  ~live_pack() { game::content::install({}); }
+  live_pack(const live_pack&) = delete;
+  live_pack& operator=(const live_pack&) = delete;
 };
 
 void catalogue_lookup(benchmark::State& state) {
-  live_manager live;
+  live_pack live;
   for (auto _ : state) benchmark::DoNotOptimize(game::item::get_item_list(game::item_type::lingbao));
 }
 BENCHMARK(catalogue_lookup)->Unit(benchmark::kMicrosecond);
 
 void plain_parse(benchmark::State& state) {
-  live_manager live;
-  const std::string text = live.manager->lingbao_textasset;
+  live_pack live;
+  const std::string text = live.pack->lingbao_textasset;
   for (auto _ : state) benchmark::DoNotOptimize(game::json::from_text<std::vector<std::shared_ptr<game::item>>>(text));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(plain_parse)->Unit(benchmark::kMicrosecond);
 
 void event_lookup(benchmark::State& state) {
-  live_manager live;
+  live_pack live;
   int id = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(game::event_talk::get_event_data_by_id(id));
@@ -103,5 +107,12 @@ void event_lookup(benchmark::State& state) {
   }
 }
 BENCHMARK(event_lookup)->Unit(benchmark::kMicrosecond);
+
+// The check that every start of the game runs over the whole pack.
+void content_check(benchmark::State& state) {
+  live_pack live;
+  for (auto _ : state) benchmark::DoNotOptimize(game::check_content(*live.pack));
+}
+BENCHMARK(content_check)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "events/event_effect_table.hpp"
-#include "life/event_queue_codes.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
+#include "world/event_queue_codes.hpp"
+#include "world/ids.hpp"
 #include "world/text_format.hpp"
 
 namespace game {
@@ -68,7 +69,7 @@ void event_system::show_text() {
 void event_system::add_string_event(const std::string& s) {
   special_value& world = *game_base_ui::instance->sp;
   world.string_event_list.insert(world.string_event_list.begin(), s);
-  world.next_event.insert(world.next_event.begin(), 300);
+  world.next_event.insert(world.next_event.begin(), ids::event::text_event);
 }
 
 void event_system::append_this_event_select(const std::string& label, int goto_id) {

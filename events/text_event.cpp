@@ -2,12 +2,13 @@
 #include "events/event_effect_table.hpp"
 #include "events/event_system.hpp"
 #include "world/checked.hpp"
+#include "world/ids.hpp"
 
 namespace game {
 
 void add_text_event_effects(event_effect_table& table) {
   // Shows the text queued last by add_string_event and takes it off the list.
-  table.add(300, [](event_system& panel, event_talk& shown) {
+  table.add(ids::event::text_event, [](event_system& panel, event_talk& shown) {
     auto& texts = checked(panel.sp).string_event_list;
     shown.info = texts.at(0);
     texts.erase(texts.begin());

@@ -4,9 +4,9 @@
 
 #include "combat/fight_script.hpp"
 #include "events/event_system.hpp"
-#include "life/event_queue_codes.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
+#include "world/event_queue_codes.hpp"
 
 namespace game {
 

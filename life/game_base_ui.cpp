@@ -7,6 +7,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/course.hpp"
+#include "world/ids.hpp"
 #include "world/text_format.hpp"
 
 namespace game {
@@ -20,8 +21,8 @@ void game_base_ui::awake() {
   select_race_plane->set_active(true);
   register_live_game(std::static_pointer_cast<running_life>(std::static_pointer_cast<game_base_ui>(shared_from_this())));
   fight_script::instace = fight_plane->get_component<fight_script>();
-  course::display_course(1);
-  course::display_course(2);
+  course::display_course(ids::course::xingdongli);
+  course::display_course(ids::course::shijian_xuanze);
 }
 
 void game_base_ui::start() {

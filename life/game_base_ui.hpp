@@ -21,6 +21,7 @@
 #include "world/deskill.hpp"
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
+#include "world/ids.hpp"
 #include "world/item.hpp"
 #include "world/json/vector2_int.hpp"
 #include "world/life_skill.hpp"
@@ -111,8 +112,7 @@ public:
   // The id of the prepared or last fight.
   int fight_id = 0;
   // The fights in which the player may flee.
-  std::vector<int> can_run_list{63, 78, 175, 181, 193, 230, 262, 396, 453, 454, 455, 456,
-                                457, 464, 351, 353, 422, 424, 431, 460, 493, 559, 582};
+  std::vector<int> can_run_list{ids::fight::can_run.begin(), ids::fight::can_run.end()};
   // The row chosen in the special smithing panel, -1 for none.
   int now_select_special_creat_item = -1;
   // Year steps until the next autosave.

@@ -3,19 +3,16 @@
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 
 namespace game {
 
 namespace {
 
-// The trait of a body that no age can end.
-constexpr int undying_trait = 26;
-// The trait of a frail body that lives at most 80 years.
-constexpr int frail_trait = 49;
 // Body art above this makes a master ascend by it.
 constexpr int ascension_body_art = 4499;
-// Age up to which a death by age is event 66, and from which the body warns of it.
+// Age up to which a death by age is the plain one, and from which the body warns of it.
 constexpr int old_age = 120;
 // The most years that the life span of a race and the extra years count for.
 constexpr int race_life_cap = 200;
@@ -26,11 +23,12 @@ constexpr int extra_life_cap = 50;
 void game_base_ui::life_process() {
   player& hero = checked(p);
   special_value& world = *sp;
-  if (hero.has_deskill(undying_trait)) {
+  // No age ends the body of 武神.
+  if (hero.has_deskill(ids::deskill::wushen)) {
     if (hero.body_art > ascension_body_art && hero.team.teamtype != team_type::shanhai && !world.is_chengxian) {
       world.next_event.clear();
-      world.next_event.push_back(155);
-      player_data::save_achievement(3);
+      world.next_event.push_back(ids::event::body_art_ascension);
+      player_data::save_achievement(ids::achievement::body_art_ascension);
     }
     return;
   }
@@ -43,13 +41,13 @@ void game_base_ui::life_process() {
   if (hero.age >= limit) {
     // Death drops whatever else was waiting, also what this year's step queued.
     world.next_event.clear();
-    world.next_event.push_back(hero.age <= old_age ? 66 : 512);
+    world.next_event.push_back(hero.age <= old_age ? ids::event::death_by_age : ids::event::death_past_old_age);
   }
 }
 
 int game_base_ui::get_max_life_num() const {
   const int life = add_clamped(std::min(checked(p).life, race_life_cap), get_other_life());
-  return checked(p).has_deskill(frail_trait) ? std::min(life, 80) : life;
+  return checked(p).has_deskill(ids::deskill::duanshou) ? std::min(life, 80) : life;
 }
 
 int game_base_ui::get_other_life() const {

@@ -6,6 +6,7 @@
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/season.hpp"
 #include "world/text_format.hpp"
@@ -14,8 +15,6 @@ namespace game {
 
 namespace {
 
-// The buff that makes every larger action five points cheaper.
-constexpr int thrifty_buff = 12;
 // Remaining points from which the year press asks first.
 constexpr int ask_from_points = 5;
 
@@ -36,7 +35,7 @@ void age_everyone(game_base_ui& ui, int years) {
 bool game_base_ui::check_remove_ac_point(int value) {
   game_base_ui& ui = instance.get();
   special_value& world = *ui.sp;
-  const int cost = value >= 6 && has_buff(checked(ui.p), thrifty_buff) ? value - 5 : value;
+  const int cost = value >= 6 && has_buff(checked(ui.p), ids::buff::thrifty) ? value - 5 : value;
   if (world.ac_point < cost) {
     main_manager::global_tips("行动力不足", 0);
     return false;

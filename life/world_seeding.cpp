@@ -4,6 +4,7 @@
 
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
+#include "world/ids.hpp"
 #include "world/map_tool.hpp"
 
 namespace game {
@@ -56,9 +57,7 @@ void game_base_ui::seed_new_world() {
   world.spider_sprite_girl_pool = {"已经化成人形多年的蜘蛛精。", "看起来冷酷又有一丝迷人的蜘蛛精",
                                    "刚刚化成人形看起来还有点羞涩的蜘蛛精。", "看起来好像很会吃人的蜘蛛精。",
                                    "看起来修为不低的蜘蛛精。"};
-  world.ordinary_event_pool = {67,  68,  69,  70,  71,  73,  74,  75,  82,  88,  92,  96,  100, 107, 108, 131, 135,
-                               136, 137, 156, 181, 186, 190, 195, 292, 295, 318, 356, 357, 373, 377, 378, 405, 413,
-                               418, 471, 513, 516, 519, 522, 525, 528, 529, 530, 531, 532, 564, 565, 566, 589};
+  world.ordinary_event_pool.assign(ids::event::ordinary_pool.begin(), ids::event::ordinary_pool.end());
   world.zhou_name = {"轩州", "宁州", "月州", "岚州", "浅州", "启州", "虹州", "云州", "中州"};
   world.shanhaisi_zainan = {"降伏乱世妖兽", "降伏新生妖皇", "平定蛮族的入侵", "平定叛乱"};
   world.laofengzi_pool = laofengzi_rumours;
@@ -77,7 +76,7 @@ void game_base_ui::seed_new_world() {
     event_acdata::remove(first_place, "奴隶市场", 0);
     world.cant_add_team_pool.push_back(team_type::hehuan);
   }
-  world.add_extra_activaty(1);
+  world.add_extra_activaty(ids::extra_activaty::chushou_wupin);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "shell/life_reward.hpp"
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/text_format.hpp"
@@ -22,7 +23,8 @@ namespace game {
 void main_manager::toreward() {
   main_manager& m = main_manager::find();
   const player_data record = player_data::load();
-  m.reward = life_reward(main_player(), world_state().is_special_name, record.rebirth_level_of(3));
+  const int bonus_level = record.rebirth_level_of(ids::rebirth_level::soul_fragment_bonus);
+  m.reward = life_reward(main_player(), world_state().is_special_name, bonus_level);
   global_tips(compose("本次转生获得{0}灵魂碎片", {std::to_string(m.reward)}), 1);
 }
 

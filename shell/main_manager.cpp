@@ -1,7 +1,9 @@
 #include "shell/main_manager.hpp"
 
+#include <exception>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
@@ -12,6 +14,7 @@
 #include "shell/bug_report.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
+#include "world/content_check.hpp"
 
 namespace game {
 
@@ -74,11 +77,26 @@ void main_manager::awake() {
   log_token_ = engine::log::subscribe([me](const engine::log_entry& entry) {
     if (const auto live = me.lock()) live->handle_log(entry);
   });
-  load_assets(text_folder());
+  content_read_ = read_content();
+  if (!content_read_) return;
   content::install(std::shared_ptr<const content_pack>(shared_from_this(), static_cast<const content_pack*>(this)));
 }
 
+bool main_manager::read_content() {
+  try {
+    load_assets(text_folder());
+  } catch (const std::exception& fault) {
+    engine::log::error(std::string("the content pack cannot be read: ") + fault.what(), "main_manager.awake");
+    return false;
+  }
+  // A pack with faults is still played, as far as it goes: each fault is one line of the panel.
+  for (const content_fault& fault : check_content(*this)) engine::log::error(fault.text(), "content check");
+  return true;
+}
+
 void main_manager::start() {
+  // Every later fault would only follow from the missing pack, which the panel already names.
+  if (!content_read_) return;
   this_player = player::creat_player();
   engine::app::set_run_in_background(true);
   const player_data settings = player_data::load();
@@ -101,6 +119,7 @@ void main_manager::restore_adverts() {
 }
 
 void main_manager::update() {
+  if (!content_read_) return;
   try {
     checked(this_player).get_strength();
   } catch (...) {

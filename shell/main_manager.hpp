@@ -68,6 +68,10 @@ public:
   // Ends the life: computes the reward and shows the end-of-life screen.
   static void toreward();
 
+  // Whether the content pack was read when the manager woke. Without it nothing can be played:
+  // the game stays on the start scene, and the error panel says which file is missing.
+  bool content_read() const { return content_read_; }
+
   // The error panel's clear control.
   void bug_button_click();
   // The end-of-life screen's "返回菜单": pays the reward and starts over from the start scene.
@@ -86,6 +90,9 @@ public:
 private:
   // Fills the error panel from one line of the log stream.
   void handle_log(const engine::log_entry& entry);
+  // Reads the pack and checks it, writing one error line for a pack that cannot be read, or for
+  // each fault of one that can; false when it cannot be read.
+  bool read_content();
   // Another manager already kept from an earlier start scene, other than this one.
   bool another_manager_kept() const;
   // Puts back the advert cool-down that a previous run left in player_data, and starts a new
@@ -96,6 +103,7 @@ private:
   engine::ref<engine::audio_source> audioSource;
   // The end-of-life screen is up and a plain notice only replaces its text.
   bool is_end_screen_ = false;
+  bool content_read_ = false;
   std::optional<engine::log::token> log_token_;
 };
 

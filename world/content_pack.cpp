@@ -18,20 +18,16 @@ std::string read_asset(const std::filesystem::path& file) {
   return text.str();
 }
 
-std::filesystem::path numbered_file(const std::filesystem::path& folder, std::string_view stem, int number) {
-  return folder / (std::string(stem) + "_" + std::to_string(number) + ".json");
-}
-
 // The files of a numbered asset, in number order, up to the first number that has none.
-std::vector<std::string> read_numbered_assets(const std::filesystem::path& folder, std::string_view stem) {
-  std::vector<std::string> assets;
-  for (int number = 0;; ++number) {
-    const auto file = numbered_file(folder, stem, number);
+std::vector<std::string> read_numbered_assets(const std::filesystem::path& folder, const content_asset& asset) {
+  std::vector<std::string> parts;
+  for (std::size_t number = 0;; ++number) {
+    const auto file = folder / asset.part_file_name(number);
     if (!std::filesystem::exists(file)) break;
-    assets.push_back(read_asset(file));
+    parts.push_back(read_asset(file));
   }
-  if (assets.empty()) throw std::runtime_error("content asset missing: " + numbered_file(folder, stem, 0).string());
-  return assets;
+  if (parts.empty()) throw std::runtime_error("content asset missing: " + (folder / asset.file_name()).string());
+  return parts;
 }
 
 std::weak_ptr<const content_pack>& registered() {
@@ -42,8 +38,12 @@ std::weak_ptr<const content_pack>& registered() {
 }  // namespace
 
 std::string content_asset::file_name() const {
-  if (numbered != nullptr) return std::string(stem) + "_0.json";
+  if (numbered != nullptr) return part_file_name(0);
   return std::string(stem) + (plain_text ? ".txt" : ".json");
+}
+
+std::string content_asset::part_file_name(std::size_t number) const {
+  return std::string(stem) + "_" + std::to_string(number) + ".json";
 }
 
 std::filesystem::path content_pack::text_folder() { return engine::app::content_path() / "text"; }
@@ -51,7 +51,7 @@ std::filesystem::path content_pack::text_folder() { return engine::app::content_
 void content_pack::load_assets(const std::filesystem::path& folder) {
   for (const content_asset& asset : content_assets) {
     if (asset.numbered != nullptr) {
-      this->*asset.numbered = read_numbered_assets(folder, asset.stem);
+      this->*asset.numbered = read_numbered_assets(folder, asset);
     } else {
       this->*asset.text = read_asset(folder / asset.file_name());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -83,6 +84,8 @@ struct content_asset {
 
   // The file name of a single asset; of the first file of a numbered one.
   std::string file_name() const;
+  // The file name of part `number` of a numbered asset.
+  std::string part_file_name(std::size_t number) const;
 };
 
 // Every asset, written once: loading, the lookups by kind and the content check walk it. The

@@ -5,6 +5,7 @@
 
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
+#include "world/ids.hpp"
 
 namespace game {
 
@@ -26,7 +27,7 @@ std::vector<deskill> deskill::get_all_deskill() {
 }
 
 void deskill::process_special_deskill_remove(std::vector<deskill>& list) {
-  const auto found = std::find_if(list.begin(), list.end(), [](const deskill& d) { return d.id == 25; });
+  const auto found = std::find_if(list.begin(), list.end(), [](const deskill& d) { return d.id == ids::deskill::tianming_zhiren; });
   if (found != list.end()) list.erase(found);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "world/color_tool.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/npc.hpp"
@@ -88,17 +89,18 @@ std::string item::get_element_point_string() const {
 
 int item::danyao_value() const {
   const std::int64_t r = rank_number(*this);
+  namespace pill = ids::item::danyao;
   switch (id) {
-    case 0:
-    case 4:
-    case 8: return clamp_to_int(r * 3);
-    case 1: return clamp_to_int(r * 5);
-    case 2: return clamp_to_int(r * 2);
-    case 5:
-    case 7: return clamp_to_int(r * 8);
-    case 10:
-    case 15:
-    case 17: return clamp_to_int(r);
+    case pill::juling_dan.id:
+    case pill::duangu_dan.id:
+    case pill::qingxin_dan.id: return clamp_to_int(r * 3);
+    case pill::ningyuan_dan.id: return clamp_to_int(r * 5);
+    case pill::peiyuan_san.id: return clamp_to_int(r * 2);
+    case pill::jinsui_dan.id:
+    case pill::dahuan_dan.id: return clamp_to_int(r * 8);
+    case pill::bitian_dan.id:
+    case pill::meixin_dan.id:
+    case pill::huadu_dan.id: return clamp_to_int(r);
     default: return 0;
   }
 }
@@ -107,25 +109,26 @@ std::string item::replace_danyao_info() const {
   const std::int64_t r = rank_number(*this);
   const std::string power = main_player().get_power_name();
   std::string effect;
+  namespace pill = ids::item::danyao;
   switch (id) {
-    case 0: effect = power + "+" + number(r * 3); break;
-    case 1: effect = power + "+" + number(r * 5); break;
-    case 2: effect = power + "+" + number(r * 2); break;
-    case 3: effect = "火炁+" + number(r * 3) + "木炁+" + number(r * 2); break;
-    case 4: effect = "体术+" + number(r * 3); break;
-    case 5: effect = "金炁+" + number(r * 8); break;
-    case 6: effect = "改变你的容貌,悬赏变为0"; break;
-    case 7: effect = power + "+" + number(r * 8); break;
-    case 8: effect = "道义+" + number(r * 3); break;
-    case 9: effect = "火炁+" + number(r * 4) + "习得技能【龙炎术】"; break;
-    case 10: effect = "寿命+" + number(r); break;
-    case 11: effect = "重置你的灵力和武力(基础额外+" + number(r * 2) + ")"; break;
-    case 12: effect = "治愈所有的伤害性buff和疾病"; break;
-    case 13: effect = "火炁+" + number(r * 13) + "获得被动【涅槃之躯】"; break;
-    case 14: effect = "战斗时体术和元炁攻击降低60%,最大生命上限*2倍(无视血蛊负面效果)"; break;
-    case 15: effect = compose("获得魅心状态,持续{0}季", {number(r)}); break;
-    case 16: effect = "习得避水术,水属性抗性+10%"; break;
-    case 17: effect = compose("丹毒-{0}", {number(r)}); break;
+    case pill::juling_dan.id: effect = power + "+" + number(r * 3); break;
+    case pill::ningyuan_dan.id: effect = power + "+" + number(r * 5); break;
+    case pill::peiyuan_san.id: effect = power + "+" + number(r * 2); break;
+    case pill::chiyan_dan.id: effect = "火炁+" + number(r * 3) + "木炁+" + number(r * 2); break;
+    case pill::duangu_dan.id: effect = "体术+" + number(r * 3); break;
+    case pill::jinsui_dan.id: effect = "金炁+" + number(r * 8); break;
+    case pill::yirong_dan.id: effect = "改变你的容貌,悬赏变为0"; break;
+    case pill::dahuan_dan.id: effect = power + "+" + number(r * 8); break;
+    case pill::qingxin_dan.id: effect = "道义+" + number(r * 3); break;
+    case pill::longyan_dan.id: effect = "火炁+" + number(r * 4) + "习得技能【龙炎术】"; break;
+    case pill::bitian_dan.id: effect = "寿命+" + number(r); break;
+    case pill::xisui_dan.id: effect = "重置你的灵力和武力(基础额外+" + number(r * 2) + ")"; break;
+    case pill::baicao_huichun_dan.id: effect = "治愈所有的伤害性buff和疾病"; break;
+    case pill::niepan_dan.id: effect = "火炁+" + number(r * 13) + "获得被动【涅槃之躯】"; break;
+    case pill::huming_dan.id: effect = "战斗时体术和元炁攻击降低60%,最大生命上限*2倍(无视血蛊负面效果)"; break;
+    case pill::meixin_dan.id: effect = compose("获得魅心状态,持续{0}季", {number(r)}); break;
+    case pill::bishui_dan.id: effect = "习得避水术,水属性抗性+10%"; break;
+    case pill::huadu_dan.id: effect = compose("丹毒-{0}", {number(r)}); break;
     default: effect = "+0"; break;
   }
   return replace_all(use_info, "#danyao_basevalue#", effect);
@@ -134,13 +137,15 @@ std::string item::replace_danyao_info() const {
 std::string item::replace_poisonous_insects_info() const {
   const std::int64_t r = rank_number(*this);
   std::string effect;
+  namespace gu = ids::item::poisonous_insects;
   switch (id) {
-    case 1: effect = compose("目标每季度金钱增加{0}%(最大不超过{1})", {number(r), number(r * 10)}); break;
-    case 2: effect = compose("使目标每季度对下蛊者好感+{0}", {number(r)}); break;
-    case 3:
+    case gu::qingfu_gu.id: effect = compose("目标每季度金钱增加{0}%(最大不超过{1})", {number(r), number(r * 10)}); break;
+    case gu::qingchan_gu.id: effect = compose("使目标每季度对下蛊者好感+{0}", {number(r)}); break;
+    case gu::jinsi_gu.id:
       effect = compose("目标每季度减少{0}%灵力加成到下蛊者身上",
                        {general_float_text(static_cast<float>(r) * 0.5f)});
       break;
+    case gu::yicai_xingdie_gu.id:
     default: effect = compose("目标受到轻重伤效果延长{0}季度", {number(r)}); break;
   }
   effect += compose("该蛊虫每季度需要食用{0}点数的毒物", {number(r * eat_insect_num)});

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/running_life.hpp"
@@ -15,9 +17,6 @@ namespace game {
 namespace {
 
 constexpr int first_book_id = 1000;
-// The divine-item panel's activity: the first divine item of a life makes it available.
-constexpr int god_item_activity = 7;
-constexpr int god_item_activity_event = 506;
 
 bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -26,6 +25,13 @@ bool contains(const std::vector<int>& list, int value) {
 // The kind that a check compares stacks with: the kind of the first record of that kind's
 // catalogue, which consistent content makes the kind asked for.
 item_type catalogue_kind(item_type kind) { return checked(item::get_item_list(kind).value().at(0)).item_Type; }
+
+// Whether a stack is one of the named items.
+template <std::size_t N>
+bool is_one_of(const std::array<ids::item_id, N>& named, const item& i) {
+  return std::any_of(named.begin(), named.end(),
+                     [&](const ids::item_id& n) { return n.kind == i.item_Type && n.id == i.id; });
+}
 
 bool is_stack_of(const std::shared_ptr<item>& stack, int id, item_type kind) {
   const item& held = checked(stack);
@@ -57,13 +63,11 @@ void item::add_item_to_bag(player& p, int id, item_type kind, item_rank rank, in
   process_add_item(p, gained);
 }
 
-void item::add_item_to_bag(player& p, const item& i) {
-  add_item_to_bag(p, i.id, i.item_Type, i.rank, i.num == 0 ? 1 : i.num);
-}
-
 void item::process_add_item(player& p, std::shared_ptr<item> i) {
-  if (p.has_deskill(28) && static_cast<int>(i->rank) < static_cast<int>(item_rank::pink)) i->num = add_clamped(i->num, 1);
-  if (p.has_deskill(37) && i->can_fuzhi) i->num = add_clamped(i->num, 1);
+  if (p.has_deskill(ids::deskill::shihuangzhe) && static_cast<int>(i->rank) < static_cast<int>(item_rank::pink)) {
+    i->num = add_clamped(i->num, 1);
+  }
+  if (p.has_deskill(ids::deskill::miaoshou_tiancheng) && i->can_fuzhi) i->num = add_clamped(i->num, 1);
   if (i->item_Type == item_type::poisonous_insects) {
     // Every insect is a creature of its own: it never joins another.
     i->num = 1;
@@ -74,14 +78,16 @@ void item::process_add_item(player& p, std::shared_ptr<item> i) {
     auto& progress = main_player().god_item_value_list;
     const bool known = std::any_of(progress.begin(), progress.end(), [&](const auto& entry) { return entry.id == i->id; });
     if (!known) progress.emplace_back(i->id);
+    // The first divine item of a life makes the divine-item panel available.
     special_value& sp = world_state();
-    const bool offered = std::any_of(sp.extra_activaty_list.begin(), sp.extra_activaty_list.end(),
-                                     [](const event_acdata& a) { return a.event_id == god_item_activity_event; });
-    if (!offered) sp.add_extra_activaty(god_item_activity);
+    const bool offered =
+        std::any_of(sp.extra_activaty_list.begin(), sp.extra_activaty_list.end(),
+                    [](const event_acdata& a) { return a.event_id == ids::event::shenqi_yangcheng; });
+    if (!offered) sp.add_extra_activaty(ids::extra_activaty::shenqi_yangcheng);
   }
-  if (i->item_Type == item_type::fabao && i->id >= 1 && i->id <= 3) {
+  if (is_one_of(ids::item::fabao::sansheng_jing, *i)) {
     // The three linked treasures are one treasure in three forms: a new form replaces the old.
-    for (int form = 1; form <= 3; ++form) remove_item(p.bag, form, item_type::fabao, 1);
+    for (const ids::item_id form : ids::item::fabao::sansheng_jing) remove_item(p.bag, form.id, form.kind, 1);
   }
   const bool ranked_stacks = i->item_Type == item_type::danyao ||
                              (i->item_Type == item_type::lingbao &&
@@ -168,16 +174,16 @@ bool item::check_can_use(const player& c, const item& i) {
         default: return false;
       }
     case item_type::danyao:
-      if (i.id == 10) return world_state().bitiandan_timer < 3;
-      if (i.id == 11) return !c.has_deskill(26);
-      if (i.id == 16) return !c.bishuidan;
+      if (i.id == ids::item::danyao::bitian_dan.id) return world_state().bitiandan_timer < 3;
+      if (i.id == ids::item::danyao::xisui_dan.id) return !c.has_deskill(ids::deskill::wushen);
+      if (i.id == ids::item::danyao::bishui_dan.id) return !c.bishuidan;
       return true;
     case item_type::wupin:
-      if (i.id == 19) return c.id == 0;
-      if (i.id == 16) return c.team.teamtype == team_type::none;
+      if (i.id == ids::item::wupin::lunhui_zhu.id) return c.id == 0;
+      if (i.id == ids::item::wupin::rumen_lingpai.id) return c.team.teamtype == team_type::none;
       return true;
-    case item_type::zhuangbei: return !c.has_deskill(48);
-    case item_type::fire: return skill::Contains(c.skill, 47);
+    case item_type::zhuangbei: return !c.has_deskill(ids::deskill::buxi_bingge);
+    case item_type::fire: return skill::Contains(c.skill, ids::skill::yuhuo_shu);
     default: return true;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/partner_tool.hpp"
@@ -13,27 +14,42 @@ int map_tool::area_num = 0;
 
 namespace {
 
+namespace event = ids::event;
+
 // The activities that a place offers when a life starts, by place id.
 const std::vector<std::pair<int, std::vector<event_acdata>>> start_activities = {
     {0,
-     {{"聚宝坊", 323, 30},
-      {"拍卖场", 211, 30},
-      {"奴隶市场", 163, 30},
-      {"山海司本部", 397, 20},
-      {"铁匠铺", 412, 30},
-      {"算命摊", 399, 20}}},
-    {1, {{"功法商店", 544, 15}, {"装备商店", 586, 15}}},
-    {2, {{"采集草药", 401, 20}, {"采集合成材料", 402, 20}, {"探索", 264, 0}}},
-    {3, {{"采集草药", 462, 20}, {"采集合成材料", 463, 20}, {"探索", 264, 0}, {"起雾了", 414, 10}}},
-    {4, {{"采水灵石矿", 495, 25}, {"采集鲛绡", 496, 15}, {"探索", 264, 0}}},
-    {5, {{"前面似乎有人影", 575, 30}, {"建立家园", 499, 0}}},
-    {6, {{"采集药材", 577, 20}, {"探索", 264, 0}}},
-    {7, {{"尝试狩猎迦楼罗", 582, 30}}},
-    {8, {{"寻找晴溪将军", 592, 10}}},
-    {9, {{"采集草药", 398, 15}, {"探索", 264, 0}}},
-    {10, {{"采集草药", 400, 15}, {"探索", 264, 0}}},
-    {11, {{"万剑池", 55, 10}}},
-    {17, {{"采集草药", 218, 20}, {"探索", 264, 0}, {"探索桃林深处", 175, 60}}},
+     {{"聚宝坊", event::jubaofang, 30},
+      {"拍卖场", event::paimaichang, 30},
+      {"奴隶市场", event::nuli_shichang, 30},
+      {"山海司本部", event::shanhaisi_benbu, 20},
+      {"铁匠铺", event::tiejiangpu, 30},
+      {"算命摊", event::suanming_tan, 20}}},
+    {1, {{"功法商店", event::gongfa_shangdian, 15}, {"装备商店", event::zhuangbei_shangdian, 15}}},
+    {2,
+     {{"采集草药", event::caiji_caoyao_mishi_senlin, 20},
+      {"采集合成材料", event::caiji_cailiao_mishi_senlin, 20},
+      {"探索", event::tansuo, 0}}},
+    {3,
+     {{"采集草药", event::caiji_caoyao_mishi_shenchu, 20},
+      {"采集合成材料", event::caiji_cailiao_mishi_shenchu, 20},
+      {"探索", event::tansuo, 0},
+      {"起雾了", event::qiwu, 10}}},
+    {4,
+     {{"采水灵石矿", event::cai_shuilingshi, 25},
+      {"采集鲛绡", event::caiji_jiaoxiao, 15},
+      {"探索", event::tansuo, 0}}},
+    {5, {{"前面似乎有人影", event::qianmian_renying, 30}, {"建立家园", event::jianli_jiayuan, 0}}},
+    {6, {{"采集药材", event::caiji_yaocai_leitinghai, 20}, {"探索", event::tansuo, 0}}},
+    {7, {{"尝试狩猎迦楼罗", event::shoulie_jialouluo, 30}}},
+    {8, {{"寻找晴溪将军", event::xunzhao_qingxi_jiangjun, 10}}},
+    {9, {{"采集草药", event::caiji_caoyao_luoxiagu, 15}, {"探索", event::tansuo, 0}}},
+    {10, {{"采集草药", event::caiji_caoyao_qingmingshan, 15}, {"探索", event::tansuo, 0}}},
+    {11, {{"万剑池", event::wanjianchi, 10}}},
+    {17,
+     {{"采集草药", event::caiji_caoyao_taohuayuan, 20},
+      {"探索", event::tansuo, 0},
+      {"探索桃林深处", event::taolin_shenchu, 60}}},
 };
 
 }  // namespace
@@ -84,7 +100,7 @@ bool map_tool::is_team_base_place() {
 void map_tool::check_leitinghai(special_value& sp) {
   sp.leitinghai_open_timer = add_clamped(sp.leitinghai_open_timer, 1);
   if (sp.leitinghai_open_timer < 20 || !partner_tool::check_contains_partner(2)) return;
-  sp.next_event.insert(sp.next_event.begin(), 494);
+  sp.next_event.insert(sp.next_event.begin(), ids::event::leitinghai_open);
   running_life& life = live_game();
   life.creat_next_event();
   sp.donghai_map.push_back(6);
@@ -99,13 +115,13 @@ void map_tool::check_kun(special_value& sp) {
   sp.kun_timer = add_clamped(sp.kun_timer, 1);
   if (sp.kun_timer != 10) return;
   sp.kun_timer = 0;
-  sp.next_event.push_back(493);
+  sp.next_event.push_back(ids::event::kun);
 }
 
 void map_tool::check_taohuayuan(special_value& sp) {
   const int before = sp.taohuayuan_timer;
   sp.taohuayuan_timer = add_clamped(sp.taohuayuan_timer, 1);
-  if (before == 19) sp.next_event.push_back(79);
+  if (before == 19) sp.next_event.push_back(ids::event::taohuayuan_found);
 }
 
 }  // namespace game

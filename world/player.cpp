@@ -10,6 +10,7 @@
 #include "world/color_tool.hpp"
 #include "world/course.hpp"
 #include "world/element_tool.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/npc.hpp"
@@ -31,8 +32,8 @@ std::int64_t distance(int a, int b) { return std::llabs(static_cast<std::int64_t
 
 std::shared_ptr<player> player::creat_player() {
   auto made = std::make_shared<player>();
-  skill::add_skill(*made, 1, 1);
-  skill::add_skill(*made, 2, 1);
+  skill::add_skill(*made, ids::skill::lingli_chongji, 1);
+  skill::add_skill(*made, ids::skill::tishu_daji, 1);
   made->change_jingjie(team_type::none, 1);
   return made;
 }
@@ -53,7 +54,7 @@ void player::change_jingjie(team_type team_kind, int rank) {
     special_value& sp = world_state();
     if (!sp.is_first_rank_3) {
       sp.is_first_rank_3 = true;
-      sp.next_event.push_back(580);
+      sp.next_event.push_back(ids::event::first_rank_3);
     }
   }
   const std::shared_ptr<jingjie> found = find_jingjie(team_kind);
@@ -111,7 +112,7 @@ void player::element_add(int value, element e) {
                                       true);
     }
   }
-  const bool wood_body = has_deskill(51);
+  const bool wood_body = has_deskill(ids::deskill::muling_zhiti);
   switch (e) {
     case element::gold: gold = add_clamped(gold, value); break;
     case element::wood: wood = add_clamped(wood, value); break;
@@ -131,7 +132,7 @@ void player::element_add(int value, element e) {
     case element::physical: break;
   }
   get_strength();
-  if (has_deskill(66)) intelligence = truncate_to_int(static_cast<float>(strength) * 0.05f);
+  if (has_deskill(ids::deskill::linghui)) intelligence = truncate_to_int(static_cast<float>(strength) * 0.05f);
 }
 
 // Wood takes the gain when the two are level, and the half of an odd rest that rounds down.
@@ -214,8 +215,8 @@ element player::get_main_element() const {
 }
 
 void player::change_body_art(int value) {
-  if (has_deskill(46) && value > 0) value = truncate_to_int(static_cast<float>(value) * 0.65f);
-  if (has_deskill(47) && value > 0) value = 0;
+  if (has_deskill(ids::deskill::jingu_chidun) && value > 0) value = truncate_to_int(static_cast<float>(value) * 0.65f);
+  if (has_deskill(ids::deskill::jingmai_jinduan) && value > 0) value = 0;
   const int cap = realm_cap();
   if (static_cast<std::int64_t>(body_art) + value > cap) {
     body_art = cap;
@@ -225,15 +226,15 @@ void player::change_body_art(int value) {
     }
     return;
   }
-  if (id == 0 && has_deskill(26) && body_art > 2500) {
+  if (id == 0 && has_deskill(ids::deskill::wushen) && body_art > 2500) {
     special_value& sp = world_state();
     if (!sp.is_wusheng_zhenguicaoyao) {
-      event_acdata::add(sp.area_maps.at(3), "那有一个珍贵草药", 547, 15);
+      event_acdata::add(sp.area_maps.at(3), "那有一个珍贵草药", ids::event::zhengui_caoyao, 15);
       sp.is_wusheng_zhenguicaoyao = true;
     }
   }
   body_art = add_clamped(body_art, value);
-  if (has_deskill(67)) intelligence = truncate_to_int(static_cast<float>(body_art) * 0.05f);
+  if (has_deskill(ids::deskill::wuchi)) intelligence = truncate_to_int(static_cast<float>(body_art) * 0.05f);
 }
 
 // A charge larger than the purse leaves it negative: callers that must refuse use buy_item.
@@ -248,31 +249,31 @@ bool player::buy_item(int m) {
 }
 
 void player::change_justice(int value) {
-  const std::int64_t change = has_combo(3) ? -static_cast<std::int64_t>(value) : value;
+  const std::int64_t change = has_combo(ids::combo::yizheng_yixie) ? -static_cast<std::int64_t>(value) : value;
   justice = clamp_to_int(justice + change);
-  if (has_combo(7) && justice > 0) justice = 0;
-  if (has_combo(8) && justice < 0) justice = 0;
+  if (has_combo(ids::combo::xiedao) && justice > 0) justice = 0;
+  if (has_combo(ids::combo::zhengdao) && justice < 0) justice = 0;
 }
 
 void player::change_reward_money(int value) {
-  course::display_course(7);
+  course::display_course(ids::course::xuanshang);
   if (team.teamtype == team_type::shanhai) {
     // The bureau's own men keep a clean name: a bounty costs them merit instead.
     if (value >= 0) team.shanhaisi_gongji = clamp_to_int(static_cast<std::int64_t>(team.shanhaisi_gongji) - value);
     return;
   }
   reward_money = add_clamped(reward_money, value);
-  if (value > 0 && has_deskill(21)) {
+  if (value > 0 && has_deskill(ids::deskill::liuluo_huangshi)) {
     reward_money = add_clamped(reward_money, 1);
     live_game().update_small_tips(color_tool::get_tips_string("#触发流落皇室效果#:悬赏+1"), small_tips_type::deskill,
                                     true);
   }
   if (reward_money < 0) reward_money = 0;
-  if (has_combo(1)) reward_money = 0;
+  if (has_combo(ids::combo::qingbai_zhishen)) reward_money = 0;
 }
 
 void player::change_intelligence(int value) {
-  if (has_deskill(66) || has_deskill(67)) return;
+  if (has_deskill(ids::deskill::linghui) || has_deskill(ids::deskill::wuchi)) return;
   intelligence = add_clamped(intelligence, value);
 }
 

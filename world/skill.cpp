@@ -5,6 +5,7 @@
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
+#include "world/ids.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/player.hpp"
@@ -60,10 +61,10 @@ bool skill::Contains(const std::vector<std::shared_ptr<skill>>& l, int id) {
   return std::any_of(l.begin(), l.end(), [id](const auto& s) { return checked(s).id == id; });
 }
 
-// TODO(stub): the trait 52 and level rules are in place; the level table that level_up applies
+// TODO(stub): the trait and level rules are in place; the level table that level_up applies
 // comes with the skills.
 void skill::add_skill(player& pl, int id, int level) {
-  if (pl.has_deskill(52)) level = clamp_to_int(static_cast<std::int64_t>(checked(get_skill_by_id(id)).level_up_exp.size()) + 1);
+  if (pl.has_deskill(ids::deskill::tianzong_qicai)) level = clamp_to_int(static_cast<std::int64_t>(checked(get_skill_by_id(id)).level_up_exp.size()) + 1);
   if (Contains(pl.skill, id)) {
     for (const std::shared_ptr<skill>& known : std::vector(pl.skill)) {
       if (checked(known).id != id || known->level >= level) continue;

@@ -8,6 +8,7 @@
 #include "world_fixture.hpp"
 #include "world/achievement_handbook_class.hpp"
 #include "world/buff.hpp"
+#include "world/content_check.hpp"
 #include "world/combo_handbook_class.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
@@ -20,7 +21,13 @@
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"
 
+using game::content_fault;
 using game::item_type;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Field;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using world_test::world_fixture;
 
 namespace {
@@ -35,19 +42,14 @@ std::string read_file(const std::filesystem::path& file) {
   return text.str();
 }
 
-TEST_F(content_pack, every_item_sits_at_the_index_of_its_id_in_the_asset_of_its_kind) {
-  for (int kind = 0; kind <= 12; ++kind) {
-    const auto list = game::item::get_item_list(static_cast<item_type>(kind)).value();
-    ASSERT_FALSE(list.empty()) << "kind " << kind;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      EXPECT_EQ(list.at(i)->id, static_cast<int>(i)) << "kind " << kind;
-      EXPECT_EQ(static_cast<int>(list.at(i)->item_Type), kind) << "kind " << kind << " id " << i;
-      EXPECT_FALSE(list.at(i)->name.empty()) << "kind " << kind << " id " << i;
-    }
-  }
+TEST_F(content_pack, the_shipped_pack_is_well_formed) {
+  std::vector<std::string> faults;
+  for (const content_fault& fault : game::check_content(*pack)) faults.push_back(fault.text());
+  EXPECT_THAT(faults, IsEmpty());
 }
 
-TEST_F(content_pack, the_items_the_rules_name_exist) {
+// Ids that no code names yet; the rules still to come rely on them.
+TEST_F(content_pack, the_items_the_coming_rules_name_exist) {
   struct need {
     item_type kind;
     int last_id;
@@ -61,103 +63,36 @@ TEST_F(content_pack, the_items_the_rules_name_exist) {
   EXPECT_EQ(goods.at(18)->name, "万象匣");
   const auto insects = game::item::get_item_list(item_type::poisonous_insects).value();
   const char* insect_names[] = {"异彩星蝶蛊", "青蚨蛊", "情缠蛊", "金丝蛊"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(insects.at(i)->name, insect_names[i]);
-    EXPECT_GT(insects.at(i)->eat_insect_num, 0);
-    EXPECT_NE(insects.at(i)->use_info.find("#pi_basevalue#"), std::string::npos);
-  }
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(insects.at(i)->name, insect_names[i]);
   const auto pills = game::item::get_item_list(item_type::danyao).value();
-  for (std::size_t i = 0; i <= 17; ++i) {
-    EXPECT_NE(pills.at(i)->use_info.find("#danyao_basevalue#"), std::string::npos) << i;
-    EXPECT_FALSE(pills.at(i)->danyao_add_way.empty()) << i;
-  }
+  for (std::size_t i = 0; i <= 17; ++i) EXPECT_FALSE(pills.at(i)->danyao_add_way.empty()) << i;
 }
 
-TEST_F(content_pack, traits_run_from_one_without_gaps_or_repeats) {
-  const auto all = game::deskill::get_all_deskill();
-  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all.at(i).id, static_cast<int>(i) + 1);
-  EXPECT_GE(all.size(), 68u);
-  for (int named : {21, 26, 28, 37, 46, 47, 48, 51, 66, 67}) EXPECT_FALSE(all.at(static_cast<std::size_t>(named - 1)).name.empty());
-}
-
-TEST_F(content_pack, events_fill_their_assets_in_id_order_with_matching_answers) {
-  const auto& assets = pack->all_event_talk_textasset;
-  std::set<int> ids;
-  for (std::size_t a = 0; a < assets.size(); ++a) {
-    const auto list = game::json::from_text<std::vector<game::event_talk>>(assets.at(a));
-    if (a + 1 < assets.size()) {
-      EXPECT_EQ(list.size(), 50u) << "asset " << a;
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const auto& e = list.at(i);
-      EXPECT_EQ(e.id, static_cast<int>(a * 50 + i));
-      EXPECT_EQ(e.select_goto.size(), e.select_item.size()) << "event " << e.id;
-      ids.insert(e.id);
-    }
-  }
-  for (std::size_t a = 0; a < assets.size(); ++a) {
-    for (const auto& e : game::json::from_text<std::vector<game::event_talk>>(assets.at(a))) {
-      for (int target : e.select_goto) {
-        EXPECT_TRUE(target == -1 || target == -2 || target == -4 || ids.count(target)) << e.id << " -> " << target;
-      }
-    }
-  }
-  for (int named : {0, 4, 30, 55, 56, 59, 60, 79, 149, 150, 163, 175, 211, 218, 264, 300, 323, 388, 397, 398, 399, 400,
-                    401, 402, 412, 414, 462, 463, 493, 494, 495, 496, 499, 506, 544, 547, 552, 573, 575, 577, 580, 582,
-                    586, 592, 601}) {
-    EXPECT_TRUE(ids.count(named)) << named;
+TEST_F(content_pack, the_coming_rules_find_their_traits_events_and_skills) {
+  EXPECT_GE(game::deskill::get_all_deskill().size(), 68u);
+  for (int named : {0, 4, 30, 56, 59, 60, 149, 150, 552, 573, 601}) {
+    EXPECT_EQ(game::event_talk::get_event_data_by_id(named)->id, named);
   }
   EXPECT_EQ(game::event_talk::get_event_data_by_id(56)->select_goto, (std::vector<int>{59, 60}));
-}
-
-TEST_F(content_pack, skills_fill_their_assets_in_id_order) {
-  const auto& assets = pack->all_skill_textasset;
-  for (std::size_t a = 0; a < assets.size(); ++a) {
-    const auto list = game::json::from_text<std::vector<game::skill>>(assets.at(a));
-    if (a + 1 < assets.size()) {
-      EXPECT_EQ(list.size(), 50u);
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list.at(i).id, static_cast<int>(a * 50 + i));
-  }
   EXPECT_GT(game::skill::get_all_skill_count(), 78);
-  for (int named : {1, 2, 47, 78}) EXPECT_EQ(game::skill::get_skill_by_id(named)->id, named);
+  EXPECT_EQ(game::skill::get_skill_by_id(78)->id, 78);
 }
 
-TEST_F(content_pack, lists_indexed_by_id) {
-  const auto buffs = game::buff::get_buff_list();
-  ASSERT_GE(buffs.size(), 13u);
-  for (std::size_t i = 0; i < buffs.size(); ++i) EXPECT_EQ(buffs.at(i)->id, static_cast<int>(i));
-
-  const auto courses = game::course::get_course_list();
-  ASSERT_GE(courses.size(), 14u);
-  for (std::size_t i = 0; i < courses.size(); ++i) EXPECT_EQ(courses.at(i).id, static_cast<int>(i));
-
-  const auto lives = game::life_skill::get_life_skill_list();
-  for (std::size_t i = 0; i < lives.size(); ++i) EXPECT_EQ(lives.at(i)->id, static_cast<int>(i));
-
+TEST_F(content_pack, the_lists_hold_what_the_panels_show) {
+  EXPECT_GE(game::buff::get_buff_list().size(), 13u);
+  EXPECT_GE(game::course::get_course_list().size(), 14u);
   const auto extra = game::extra_activaty::get_extra_activaty_list();
   ASSERT_EQ(extra.size(), 8u);
-  std::set<int> events;
   std::set<std::string> names;
-  for (std::size_t i = 0; i < extra.size(); ++i) {
-    EXPECT_EQ(extra.at(i).id, static_cast<int>(i));
-    events.insert(extra.at(i).add_event);
-    names.insert(extra.at(i).name);
-  }
-  EXPECT_EQ(events.size(), extra.size()) << "extra activities are told apart by their event";
+  for (const auto& entry : extra) names.insert(entry.name);
   for (const char* special : {"炼丹药", "打造物品", "采集材料", "出售物品", "黑市拍卖场", "神器养成"}) {
     EXPECT_TRUE(names.count(special)) << special;
   }
-  EXPECT_EQ(extra.at(7).add_event, 506);
-
-  for (const auto& level : game::rebirth_level::get_list()) EXPECT_EQ(level.money.size(), level.info.size());
 }
 
-TEST_F(content_pack, places_names_and_syllables) {
+TEST_F(content_pack, places_and_natures_in_use_have_names) {
   const auto places = game::map_tool::get_map_name_dictionary();
   for (int place = 0; place <= 22; ++place) EXPECT_TRUE(places.count(place)) << place;
-  const auto syllables = game::json::from_text<std::vector<std::string>>(pack->body_art_gongfa_textasset);
-  EXPECT_GE(syllables.size(), 6u) << "fifteen distinct two-syllable names per kind need at least this many";
   const auto natures = game::json::from_text<std::map<int, std::string>>(pack->npc_nature_name_textasset);
   for (int nature : {0, 1, 4, 6, 7, 10, 11}) EXPECT_TRUE(natures.count(nature)) << nature;
   EXPECT_FALSE(pack->thanks_text.empty());
@@ -174,5 +109,65 @@ TEST_F(content_pack, the_title_menu_handbooks_read) {
 TEST_F(content_pack, a_missing_asset_is_an_error_of_loading) {
   EXPECT_THROW(pack->load_assets(data_folder() / "nowhere"), std::runtime_error);
 }
+
+// A list asset rewritten with one change to its records.
+template <class Record, class Change>
+void rewrite(std::string& text, Change change) {
+  auto records = game::json::from_text<std::vector<Record>>(text);
+  change(records);
+  text = game::json::to_text(records);
+}
+
+// One way to break the shipped pack, and the fault the check then names.
+struct broken_case {
+  const char* name;
+  void (*damage)(game::content_pack&);
+  const char* asset;
+  const char* record;
+  const char* problem;
+};
+
+const broken_case broken_cases[] = {
+    {"a_gap_in_the_traits",
+     [](game::content_pack& p) {
+       rewrite<game::deskill>(p.ordinary_deskill_textasset, [](auto& traits) {
+         for (auto& d : traits) {
+           if (d.id == 30) d.id = 69;
+         }
+       });
+     },
+     "*_deskill.json", "id 30", "missing: the traits hold ids 1 to 69 without gaps"},
+    {"an_item_out_of_its_place",
+     [](game::content_pack& p) { rewrite<game::item>(p.wupin_textasset, [](auto& goods) { goods.at(18).id = 20; }); },
+     "wupin.json", "entry 18", "id 20, but an item is found at the index of its id"},
+    {"a_goto_to_no_event",
+     [](game::content_pack& p) {
+       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(6).select_goto.at(1) = 6000; });
+     },
+     "event_talk_1.json", "id 56", "goto 6000 leads to no event"},
+    {"an_answer_without_its_goto",
+     [](game::content_pack& p) {
+       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(6).select_item.pop_back(); });
+     },
+     "event_talk_1.json", "id 56", "select_item holds 1 and select_goto 2"},
+    {"a_named_id_missing",
+     [](game::content_pack& p) { rewrite<game::buff>(p.buff_textasset, [](auto& buffs) { buffs.pop_back(); }); },
+     "buff.json", "id 12", "missing, though world/ids.hpp names it as a buff"},
+    {"json_that_does_not_parse", [](game::content_pack& p) { p.course_textasset = R"([{"id": 0, "name": )"; },
+     "course.json", "", "does not parse"},
+};
+
+class a_broken_pack : public world_fixture, public ::testing::WithParamInterface<broken_case> {};
+
+TEST_P(a_broken_pack, yields_the_fault_naming_asset_and_record) {
+  const broken_case& c = GetParam();
+  c.damage(*pack);
+  EXPECT_THAT(game::check_content(*pack),
+              Contains(AllOf(Field(&content_fault::asset, c.asset), Field(&content_fault::record, c.record),
+                             Field(&content_fault::problem, HasSubstr(c.problem)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, a_broken_pack, ::testing::ValuesIn(broken_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,360 @@
+#include "world/content_check.hpp"
+
+#include <exception>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "world/buff.hpp"
+#include "world/catalogue.hpp"
+#include "world/course.hpp"
+#include "world/deskill.hpp"
+#include "world/event_queue_codes.hpp"
+#include "world/event_talk.hpp"
+#include "world/extra_activaty.hpp"
+#include "world/ids.hpp"
+#include "world/item.hpp"
+#include "world/life_skill.hpp"
+#include "world/rebirth_level.hpp"
+#include "world/skill.hpp"
+#include "world/task.hpp"
+
+namespace game {
+
+std::string content_fault::text() const {
+  if (record.empty()) return asset + ": " + problem;
+  return asset + ", " + record + ": " + problem;
+}
+
+namespace {
+
+// Events and skills come fifty to a file; the lookups find id n in file n / 50 at n % 50.
+constexpr std::size_t records_per_part = event_talk::events_per_asset;
+// The eight trait files, which the lookups merge into one list.
+constexpr const char* trait_files = "*_deskill.json";
+// Generated technique names draw fifteen distinct two-syllable names per kind from these.
+constexpr std::size_t fewest_syllables = 6;
+
+std::string id_label(int id) { return "id " + std::to_string(id); }
+std::string entry_label(std::size_t index) { return "entry " + std::to_string(index); }
+
+bool is_queue_code(int target) { return target == end_life_goto || target == start_fight_goto || target == skip_goto; }
+
+// One goto of an event, kept until every event file has been read.
+struct event_goto {
+  std::string file;
+  int event_id;
+  int target;
+};
+
+// The check of one pack: walks the table of assets, then what needs them all.
+class pack_check {
+public:
+  explicit pack_check(const content_pack& pack) : pack_(pack) {}
+
+  std::vector<content_fault> run() {
+    for (const content_asset& asset : content_assets) check_asset(asset);
+    check_traits();
+    check_gotos();
+    check_named_ids();
+    return std::move(faults_);
+  }
+
+private:
+  void fault(std::string asset, std::string record, std::string problem) {
+    faults_.push_back({std::move(asset), std::move(record), std::move(problem)});
+  }
+
+  // The value of a file's text, or nothing (and a fault) when the text is not that value.
+  template <class T>
+  std::optional<T> parse(const std::string& file, const std::string& text) {
+    try {
+      return catalogue::parsed<T>(text);
+    } catch (const std::exception& error) {
+      fault(file, "", std::string("does not parse: ") + error.what());
+      unreadable_.insert(file);
+      return std::nullopt;
+    }
+  }
+
+  void check_asset(const content_asset& asset) {
+    switch (asset.kind) {
+      case content_kind::items: check_items(asset); break;
+      case content_kind::traits: read_traits(asset); break;
+      case content_kind::events: check_events(asset); break;
+      case content_kind::skills: check_skills(asset); break;
+      case content_kind::tasks: parse<std::vector<task>>(asset.file_name(), pack_.*asset.text); break;
+      case content_kind::buffs: check_indexed<buff>(asset); break;
+      case content_kind::tutorials: check_indexed<course>(asset); break;
+      case content_kind::life_skills: check_indexed<life_skill>(asset); break;
+      case content_kind::extra_activities: check_extra_activities(asset); break;
+      case content_kind::rebirth_levels: check_rebirth_levels(asset); break;
+      case content_kind::place_names: check_place_names(asset); break;
+      case content_kind::nature_names: parse<std::map<int, std::string>>(asset.file_name(), pack_.*asset.text); break;
+      case content_kind::technique_syllables: check_syllables(asset); break;
+      case content_kind::thanks: break;
+    }
+  }
+
+  void check_items(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    const auto list = parse<std::vector<item>>(file, pack_.*asset.text);
+    if (!list) return;
+    if (list->empty()) fault(file, "", "holds no item: the rules compare stacks with the first one");
+    const item_type kind = asset.items_of.value();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const item& record = list->at(i);
+      if (record.id != static_cast<int>(i)) {
+        fault(file, entry_label(i), "id " + std::to_string(record.id) + ", but an item is found at the index of its id");
+        continue;
+      }
+      if (record.item_Type != kind) {
+        fault(file, id_label(record.id),
+              "item_Type " + std::to_string(static_cast<int>(record.item_Type)) + ", but the file holds kind " +
+                  std::to_string(static_cast<int>(kind)));
+        continue;
+      }
+      items_[kind].insert(record.id);
+      if (record.name.empty()) fault(file, id_label(record.id), "has no name");
+      if (kind == item_type::danyao && record.use_info.find("#danyao_basevalue#") == std::string::npos) {
+        fault(file, id_label(record.id), "use_info lacks #danyao_basevalue#, where the pill's effect goes");
+      }
+      if (kind == item_type::poisonous_insects) {
+        if (record.use_info.find("#pi_basevalue#") == std::string::npos) {
+          fault(file, id_label(record.id), "use_info lacks #pi_basevalue#, where the insect's effect goes");
+        }
+        if (record.eat_insect_num <= 0) fault(file, id_label(record.id), "eat_insect_num is not positive");
+      }
+    }
+  }
+
+  // The records of a numbered asset, file by file: every file but the last holds fifty, and the
+  // record at place i of file n has id n * 50 + i. Returns each file's list, nothing for a file
+  // that does not parse; the ids found where the lookups look go into `found`.
+  template <class Record>
+  std::vector<std::optional<std::vector<Record>>> check_parts(const content_asset& asset, std::set<int>& found) {
+    const std::vector<std::string>& parts = pack_.*asset.numbered;
+    std::vector<std::optional<std::vector<Record>>> lists;
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+      const std::string file = asset.part_file_name(n);
+      lists.push_back(parse<std::vector<Record>>(file, parts.at(n)));
+      const auto& list = lists.back();
+      if (!list) continue;
+      const bool last = n + 1 == parts.size();
+      if (list->size() > records_per_part || (!last && list->size() != records_per_part)) {
+        fault(file, "",
+              "holds " + std::to_string(list->size()) + " records, but every file holds 50 and only the last may hold fewer");
+      }
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const int expected = static_cast<int>(n * records_per_part + i);
+        const int id = list->at(i).id;
+        if (id == expected) {
+          found.insert(id);
+        } else {
+          fault(file, entry_label(i),
+                "id " + std::to_string(id) + ", but its place in the file makes it " + std::to_string(expected));
+        }
+      }
+    }
+    return lists;
+  }
+
+  void check_events(const content_asset& asset) {
+    const auto lists = check_parts<event_talk>(asset, events_);
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+      if (!lists.at(n)) continue;
+      const std::string file = asset.part_file_name(n);
+      for (const event_talk& e : *lists.at(n)) {
+        if (e.select_goto.size() != e.select_item.size()) {
+          fault(file, id_label(e.id),
+                "select_item holds " + std::to_string(e.select_item.size()) + " and select_goto " +
+                    std::to_string(e.select_goto.size()) + ": every answer needs both");
+        }
+        for (int target : e.select_goto) gotos_.push_back({file, e.id, target});
+      }
+    }
+    event_asset_ = &asset;
+  }
+
+  void check_skills(const content_asset& asset) {
+    check_parts<skill>(asset, skills_);
+    skill_asset_ = &asset;
+  }
+
+  void read_traits(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    const auto list = parse<std::vector<deskill>>(file, pack_.*asset.text);
+    if (!list) {
+      traits_unreadable_ = true;
+      return;
+    }
+    for (const deskill& d : *list) {
+      const auto [at, added] = trait_files_.emplace(d.id, file);
+      if (!added) fault(file, id_label(d.id), "is in " + at->second + " as well: every trait id is used once");
+      if (d.id < 1) fault(file, id_label(d.id), "trait ids start at 1");
+    }
+  }
+
+  void check_traits() {
+    if (trait_files_.empty() || traits_unreadable_) return;
+    const int last = trait_files_.rbegin()->first;
+    for (int id = 1; id < last; ++id) {
+      if (!trait_files_.count(id)) {
+        fault(trait_files, id_label(id), "missing: the traits hold ids 1 to " + std::to_string(last) + " without gaps");
+      }
+    }
+  }
+
+  // A list whose lookups take entry i for id i.
+  template <class Record>
+  std::optional<std::vector<Record>> check_indexed(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    auto list = parse<std::vector<Record>>(file, pack_.*asset.text);
+    if (!list) return list;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const int id = list->at(i).id;
+      if (id == static_cast<int>(i)) {
+        indexed_[asset.kind].insert(id);
+      } else {
+        fault(file, entry_label(i), "id " + std::to_string(id) + ", but the lookups find an entry by its id");
+      }
+    }
+    return list;
+  }
+
+  void check_extra_activities(const content_asset& asset) {
+    const auto list = check_indexed<extra_activaty>(asset);
+    if (!list) return;
+    const std::string file = asset.file_name();
+    std::map<int, std::size_t> by_event;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const auto [at, added] = by_event.emplace(list->at(i).add_event, i);
+      if (!added) {
+        fault(file, entry_label(i),
+              "add_event " + std::to_string(list->at(i).add_event) + " is entry " + std::to_string(at->second) +
+                  "'s too: extra activities are told apart by it");
+      }
+    }
+    // The divine-item rules look for the panel's activity by its event.
+    const auto panel = static_cast<std::size_t>(ids::extra_activaty::shenqi_yangcheng);
+    if (panel < list->size() && list->at(panel).add_event != ids::event::shenqi_yangcheng) {
+      fault(file, id_label(ids::extra_activaty::shenqi_yangcheng),
+            "add_event " + std::to_string(list->at(panel).add_event) + ", but the divine-item rules look for event " +
+                std::to_string(ids::event::shenqi_yangcheng));
+    }
+  }
+
+  void check_rebirth_levels(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    const auto list = parse<std::vector<rebirth_level>>(file, pack_.*asset.text);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const rebirth_level& level = list->at(i);
+      indexed_[asset.kind].insert(static_cast<int>(i));
+      if (level.money.size() != level.info.size()) {
+        fault(file, entry_label(i),
+              "money holds " + std::to_string(level.money.size()) + " and info " + std::to_string(level.info.size()) +
+                  ": every step needs both");
+      }
+    }
+  }
+
+  // The places of a life are numbered from 0, one list of activities each.
+  void check_place_names(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    const auto names = parse<std::map<int, std::string>>(file, pack_.*asset.text);
+    if (!names) return;
+    for (int place = 0; place < static_cast<int>(names->size()); ++place) {
+      if (!names->count(place)) {
+        fault(file, "place " + std::to_string(place), "has no name: places are numbered from 0 without gaps");
+      }
+    }
+  }
+
+  void check_syllables(const content_asset& asset) {
+    const std::string file = asset.file_name();
+    const auto syllables = parse<std::vector<std::string>>(file, pack_.*asset.text);
+    if (syllables && syllables->size() < fewest_syllables) {
+      fault(file, "",
+            std::to_string(syllables->size()) + " syllables, but generated technique names need at least " +
+                std::to_string(fewest_syllables));
+    }
+  }
+
+  void check_gotos() {
+    if (event_asset_ == nullptr) return;
+    for (const event_goto& g : gotos_) {
+      if (is_queue_code(g.target) || events_.count(g.target) || in_unreadable_part(*event_asset_, g.target)) continue;
+      fault(g.file, id_label(g.event_id),
+            "goto " + std::to_string(g.target) + " leads to no event (an event id, or -1, -2, -4)");
+    }
+  }
+
+  // The file of a numbered asset where the lookups look for an id.
+  static std::string part_of(const content_asset& asset, int id) {
+    return asset.part_file_name(static_cast<std::size_t>(id < 0 ? 0 : id) / records_per_part);
+  }
+
+  bool in_unreadable_part(const content_asset& asset, int id) const { return unreadable_.count(part_of(asset, id)) > 0; }
+
+  void expect_named(const std::string& file, int id, bool present, std::string_view what) {
+    if (present || unreadable_.count(file)) return;
+    fault(file, id_label(id), "missing, though world/ids.hpp names it as " + std::string(what));
+  }
+
+  template <class List>
+  void expect_numbered(const content_asset* asset, const std::set<int>& found, const List& named, std::string_view what) {
+    if (asset == nullptr) return;
+    for (int id : named) expect_named(part_of(*asset, id), id, found.count(id) > 0, what);
+  }
+
+  template <class List>
+  void expect_indexed(content_kind kind, const List& named, std::string_view what) {
+    for (const content_asset& asset : content_assets) {
+      if (asset.kind != kind) continue;
+      for (int id : named) expect_named(asset.file_name(), id, indexed_[kind].count(id) > 0, what);
+    }
+  }
+
+  // Trait combinations and achievements belong to the title menu's handbooks, which are no asset
+  // of the pack: they are not checked here.
+  void check_named_ids() {
+    expect_numbered(event_asset_, events_, ids::all_events, "an event");
+    expect_numbered(event_asset_, events_, ids::all_fights, "a fight, whose event prepares it");
+    expect_numbered(skill_asset_, skills_, ids::all_skills, "a skill");
+    if (!traits_unreadable_) {
+      for (int id : ids::all_deskills) expect_named(trait_files, id, trait_files_.count(id) > 0, "a trait");
+    }
+    expect_indexed(content_kind::buffs, ids::all_buffs, "a buff");
+    expect_indexed(content_kind::tutorials, ids::all_courses, "a tutorial");
+    expect_indexed(content_kind::extra_activities, ids::all_extra_activities, "an extra activity");
+    expect_indexed(content_kind::rebirth_levels, ids::all_rebirth_levels, "a rebirth level");
+    for (const ids::item_id named : ids::all_items) {
+      const content_asset* asset = content::item_asset(named.kind);
+      const std::string file =
+          asset ? asset->file_name() : "the asset of item kind " + std::to_string(static_cast<int>(named.kind));
+      expect_named(file, named.id, items_[named.kind].count(named.id) > 0, "an item of this kind");
+    }
+  }
+
+  const content_pack& pack_;
+  std::vector<content_fault> faults_;
+  std::set<std::string> unreadable_;
+  std::set<int> events_;
+  std::set<int> skills_;
+  std::vector<event_goto> gotos_;
+  const content_asset* event_asset_ = nullptr;
+  const content_asset* skill_asset_ = nullptr;
+  std::map<int, std::string> trait_files_;
+  bool traits_unreadable_ = false;
+  std::map<content_kind, std::set<int>> indexed_;
+  std::map<item_type, std::set<int>> items_;
+};
+
+}  // namespace
+
+std::vector<content_fault> check_content(const content_pack& pack) { return pack_check(pack).run(); }
+
+}  // namespace game

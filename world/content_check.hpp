@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/content_pack.hpp"
+
+namespace game {
+
+// One fault of the content pack: the file it is in, the record it concerns ("id 56", "entry 3",
+// or empty for the whole file) and what is wrong.
+struct content_fault {
+  std::string asset;
+  std::string record;
+  std::string problem;
+
+  // The fault as one line: "asset, record: problem".
+  std::string text() const;
+
+  bool operator==(const content_fault&) const = default;
+};
+
+// Checks the pack for what its lookups and the rules rely on: every JSON asset parses; items sit
+// at the index of their id in the asset of their kind; events and skills fill their files fifty
+// to a file in id order; the traits hold ids 1 to N once each; buffs, tutorials, life skills and
+// extra activities are indexed by id and the extra activities told apart by their event; every
+// event has as many gotos as answers, and every goto is an event or -1, -2 or -4; rebirth levels
+// have a text per price; and every id of world/ids.hpp is there in the asset of its kind. The
+// manager runs it when it has read the pack, and the tests run it on the shipped pack. It throws
+// nothing: an asset that does not parse is one fault, and the checks that need it skip it.
+std::vector<content_fault> check_content(const content_pack& pack);
+
+}  // namespace game
