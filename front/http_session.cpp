@@ -87,7 +87,10 @@ response route(const server_core& core, const request_head& request, bool keep) 
   if (path.starts_with(sounds)) return media(find_sound(core.content, path.substr(sounds.size())), keep);
   if (path.size() > 1 && path.find('/', 1) == std::string_view::npos) {
     if (auto file = find_page_file(path.substr(1)); file && file->name != "index.html" && file->name != "refused.html") {
-      return answer(http::status::ok, file->content_type, std::string(file->body), keep);
+      auto out = answer(http::status::ok, file->content_type, std::string(file->body), keep);
+      // The tab asks for its icon again now and then; once is enough for a run.
+      if (file->name.ends_with(".svg")) out.set(http::field::cache_control, "private, max-age=86400");
+      return out;
     }
   }
   return plain(http::status::not_found, "not found", keep);

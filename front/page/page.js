@@ -334,6 +334,16 @@
     entry.player.element.pause();
     entry.player = null;
   }
+  // When the game has ended: every sound stops loading too, as its server is going away.
+  function silenceAll() {
+    for (const entry of drawn.values()) {
+      if (!entry.player) continue;
+      const player = entry.player.element;
+      stopAudio(entry);
+      player.removeAttribute("src");
+      player.load();
+    }
+  }
 
   // ---- layout hints: how an object arranges its children, and its own size and place.
   const ANCHORS = {
@@ -436,6 +446,8 @@
     // A control under a blocking panel can be neither focused nor used from the keyboard.
     el.classList.toggle("covered", entry.covered);
     if (entry.parts.control) entry.parts.control.tabIndex = entry.covered ? -1 : 0;
+    if (entry.covered) entry.kids.tabIndex = -1;  // a scrolling area would take the focus
+    else entry.kids.removeAttribute("tabindex");
     if (entry.covered && (document.activeElement === el || document.activeElement === entry.parts.control)) {
       document.activeElement.blur();
     }
@@ -465,10 +477,20 @@
     while (container.children.length > elements.length) container.lastElementChild.remove();
   }
 
+  // Whether a blocking panel is shown anywhere in the object's subtree.
+  function holdsBlocker(object) {
+    return !!object.blocker || (Array.isArray(object.children) && object.children.some(holdsBlocker));
+  }
+
   function render(snapshot) {
     const seen = new Set();
     const roots = Array.isArray(snapshot.roots) ? snapshot.roots : [];
     placeChildren(screen, roots.map((root) => update(root, null, seen, 0)));
+    // Whole layers below the one that holds the top blocking panel are out of reach, scrolling
+    // areas and all; within that layer the snapshot marks each covered control.
+    let top = -1;
+    roots.forEach((root, index) => { if (holdsBlocker(root)) top = index; });
+    roots.forEach((root, index) => { drawn.get(root.id).el.inert = index < top; });
     for (const [id, entry] of drawn) {
       if (!seen.has(id)) {
         stopAudio(entry);
@@ -498,6 +520,7 @@
       screen.dataset.lastAnswer = message.ok ? "ok" : String(message.error || "");
     } else if (message.type === "quit") {
       gameOver = true;
+      silenceAll();
       showStatus("游戏已退出");
       screen.classList.add("over");
     }
