@@ -13,7 +13,13 @@
 
 namespace {
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Appending to a named string keeps GCC 12's restrict warning on literal + string quiet.
+std::string quoted(const std::filesystem::path& path) {
+  std::string text = "'";
+  text += path.string();
+  text += '\'';
+  return text;
+}
 
 // Reads a whole file, or says why it cannot.
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string& text) {
