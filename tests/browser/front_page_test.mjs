@@ -6,16 +6,12 @@ import { mkdirSync } from "node:fs";
 import { request } from "node:http";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, labelOf, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
+import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
 
-const lifesim = process.argv[2];
-if (!lifesim) {
-  console.error("usage: node front_page_test.mjs PATH/TO/lifesim");
-  process.exit(2);
-}
+const lifesim = lifesimArgument("front_page_test.mjs");
 
 // A raw request, so the Host header can be set to what another site's page would send.
 function status(url, headers = {}) {

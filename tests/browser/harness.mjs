@@ -15,6 +15,16 @@ export async function loadPlaywright(here) {
   return import("playwright-core");
 }
 
+// The lifesim that a test was given as its one argument; exits 2 with the usage when there is none.
+export function lifesimArgument(testFile) {
+  const lifesim = process.argv[2];
+  if (!lifesim) {
+    console.error(`usage: node ${testFile} PATH/TO/lifesim`);
+    process.exit(2);
+  }
+  return lifesim;
+}
+
 export function onPath(name) {
   for (const folder of (process.env.PATH || "").split(delimiter)) {
     const candidate = join(folder, name);

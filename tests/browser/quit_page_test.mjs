@@ -5,16 +5,12 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
+import { byName, check, lifesimArgument, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
 
-const lifesim = process.argv[2];
-if (!lifesim) {
-  console.error("usage: node quit_page_test.mjs PATH/TO/lifesim");
-  process.exit(2);
-}
+const lifesim = lifesimArgument("quit_page_test.mjs");
 
 const dataDir = mkdtempSync(join(tmpdir(), "lifesim-quit-page-"));
 

@@ -79,6 +79,16 @@ struct served_game : ::testing::Test {
     for (auto& root : snapshot.at("roots")) visit(root);
     return found;
   }
+  // A page opens and clicks: the answer comes in well under the few seconds allowed here (a
+  // check that the game is not held up, not a measure of speed; that is the benchmark's).
+  void a_fresh_page_gets_its_click_answered() {
+    page_client page(port, token);
+    page.read();
+    auto greet = id_of(page.read()["snapshot"], "greet_button");
+    auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(page.ask({{"kind", "click"}, {"id", greet}}, 1)["ok"], true);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));
+  }
   static bool shows(const json& message, const std::string& words) {
     return message.value("type", "") == "snapshot" && message.dump().find(words) != std::string::npos;
   }
@@ -209,12 +219,7 @@ TEST_F(limited_game, a_slow_sender_is_dropped_at_its_deadline_while_a_click_is_a
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
   });
-  page_client page(port, token);
-  page.read();
-  auto greet = id_of(page.read()["snapshot"], "greet_button");
-  auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(page.ask({{"kind", "click"}, {"id", greet}}, 1)["ok"], true);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));  // liveness, not speed
+  a_fresh_page_gets_its_click_answered();
   dropped = slow.closed_by_server();
   dribble.join();
   EXPECT_TRUE(dropped);
@@ -228,12 +233,7 @@ TEST_F(served_game, forty_open_sockets_and_connections_do_not_hold_up_input) {
     idle.back()->send("GET /?token=" + std::string(token) + " HTTP/1.1\r\n");
     pages.push_back(std::make_unique<page_client>(port, token));  // opened, never read
   }
-  page_client page(port, token);
-  page.read();
-  auto greet = id_of(page.read()["snapshot"], "greet_button");
-  auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(page.ask({{"kind", "click"}, {"id", greet}}, 1)["ok"], true);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3));  // liveness, not speed
+  a_fresh_page_gets_its_click_answered();
 }
 
 TEST_F(served_game, a_second_server_on_the_port_fails_with_why_and_the_first_serves_on) {
