@@ -1,10 +1,12 @@
 #include <csignal>
 #include <exception>
+#include <stdexcept>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/start_check.hpp"
 #include "scenes/game_scenes.hpp"
 #include "engine/app.hpp"
 #include "engine/random.hpp"
@@ -15,11 +17,18 @@
 #include "front/frame_loop.hpp"
 #include "front/headless_driver.hpp"
 #include "front/snapshot.hpp"
-#include "front/snapshot_store.hpp"
 #include "front/test_scene.hpp"
 #include "front/web_server.hpp"
 
 namespace {
+
+// The game's name, as the page's title shows it.
+constexpr const char* game_name = "百世问道";
+
+// A set-up fault that the checked start found: one line, and the program ends without serving.
+struct start_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // Ctrl-C and a polite kill end the frame loop, so the server closes and the program exits cleanly.
 void request_quit(int) { engine::app::quit(); }
@@ -37,14 +46,16 @@ std::string page_address(const std::string& host, int port, const std::string& t
   return "http://" + shown_host + ":" + std::to_string(port) + "/?token=" + token;
 }
 
-// Serves the page and runs the frames in real time until the game or a signal asks to quit.
-int serve(engine::runtime& rt, front::snapshot_store& snapshots, const command_line& options) {
-  rt.add_frame_end_listener([&] { snapshots.publish(front::snapshot_text(rt)); });
-  snapshots.publish(front::snapshot_text(rt));
+// Serves the page and runs the frames in real time until the game or a signal asks to quit; then
+// tells the open pages that the game has ended.
+int serve(engine::runtime& rt, const command_line& options) {
   std::string token = front::make_access_token();
-  front::web_server server(snapshots, [&rt](engine::input_event event) { rt.post_input(std::move(event)); },
-                           engine::app::content_path(), token);
+  front::web_server server(
+      [&rt](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
+      engine::app::content_path(), token, game_name);
   int port = server.bind(options.host, options.port);
+  rt.add_frame_end_listener([&] { server.publish(front::snapshot_text(rt)); });
+  server.publish(front::snapshot_text(rt));
   server.start();
   std::string address = page_address(options.host, port, token);
   std::cout << "lifesim: play at " << address << std::endl;
@@ -52,6 +63,7 @@ int serve(engine::runtime& rt, front::snapshot_store& snapshots, const command_l
   on_stop_signals();
   engine::app::reset_quit();
   front::run_frame_loop(rt);
+  server.farewell();
   server.stop();
   return 0;
 }
@@ -59,11 +71,12 @@ int serve(engine::runtime& rt, front::snapshot_store& snapshots, const command_l
 int run(const command_line& options) {
   if (options.data_dir) engine::app::set_persistent_data_path(*options.data_dir);
   if (options.content_dir) engine::app::set_content_path(*options.content_dir);
+  if (auto problem = check_data_folder(engine::app::persistent_data_path())) throw start_error(*problem);
+  if (auto problem = check_content_folder(engine::app::content_path())) throw start_error(*problem);
   engine::settings::load(engine::app::content_path() / "settings.ini");
   engine::app::set_debug_build(engine::settings::get_flag("debug_build", false));
   if (options.seed) engine::random::seed(*options.seed);
 
-  front::snapshot_store snapshots;
   engine::runtime rt;
   if (options.test_scene) {
     front::register_test_scene(rt);
@@ -76,7 +89,7 @@ int run(const command_line& options) {
     driver.run(std::cin, std::cout);
     return 0;
   }
-  return serve(rt, snapshots, options);
+  return serve(rt, options);
 }
 
 }  // namespace

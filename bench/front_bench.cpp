@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include <string>
 
 #include "engine/game_object.hpp"
@@ -8,7 +13,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/app.hpp"
+#include "engine/log.hpp"
+#include "front/frame_loop.hpp"
 #include "front/snapshot.hpp"
+#include "front/test_scene.hpp"
+#include "front/web_server.hpp"
+#include "tests/front/page_client.hpp"
 
 namespace {
 
@@ -53,7 +64,116 @@ void snapshot_text(benchmark::State& state) {
   state.counters["snapshot_bytes"] = static_cast<double>(bytes);
 }
 
+// Times of the iterations as percentiles, in microseconds.
+void report_percentiles(benchmark::State& state, std::vector<double> seconds) {
+  if (seconds.empty()) return;
+  std::sort(seconds.begin(), seconds.end());
+  auto at = [&](double share) { return seconds[static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1))] * 1e6; };
+  state.counters["p50_us"] = at(0.50);
+  state.counters["p99_us"] = at(0.99);
+}
+
+constexpr const char* bench_token = "00112233445566778899aabbccddeeff";
+
+// A page update as a player feels it: a click sent on the page's socket until the changed
+// snapshot is back, through the real server and the real-time frame loop. Compare it with
+// socket_echo below: what lies between the two is the game's own work, not waiting.
+void page_update(benchmark::State& state) {
+  engine::log::set_echo(false);
+  engine::app::reset_quit();
+  engine::runtime rt;
+  front::register_test_scene(rt);
+  rt.start(0);
+  front::web_server server(
+      [&rt](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
+      LIFESIM_CONTENT_FOR_BENCH, bench_token, "bench");
+  int port = server.bind("127.0.0.1", 0);
+  rt.add_frame_end_listener([&] { server.publish(front::snapshot_text(rt)); });
+  server.publish(front::snapshot_text(rt));
+  server.start();
+  std::thread loop([&] { front::run_frame_loop(rt); });
+  {
+    page_test::page_client page(port, bench_token);
+    page.read();
+    auto first = page.read();
+    std::uint64_t greet = 0;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+      if (node.at("name") == "greet_button") greet = node.at("id");
+      for (auto& child : node.at("children")) find(child);
+    };
+    for (auto& root : first["snapshot"]["roots"]) find(root);
+    std::uint64_t version = first["version"];
+    std::uint64_t seq = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+      auto sent = std::chrono::steady_clock::now();
+      page.send({{"seq", ++seq}, {"kind", "click"}, {"id", greet}});
+      auto changed = page.read_until([&](const nlohmann::json& m) { return m["type"] == "snapshot" && m["version"] > version; });
+      version = changed["version"];
+      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+      state.SetIterationTime(took);
+      times.push_back(took);
+    }
+    report_percentiles(state, std::move(times));
+    state.counters["snapshot_bytes"] = static_cast<double>(first.dump().size());
+  }
+  engine::app::quit();
+  loop.join();
+  engine::app::reset_quit();
+  server.stop();
+}
+
+// The floor under page_update: a loopback WebSocket that answers each small message at once with
+// one of the size of the test scene's snapshot (about 12.5 kB).
+void socket_echo(benchmark::State& state) {
+  namespace net = boost::asio;
+  namespace websocket = boost::beast::websocket;
+  using tcp = net::ip::tcp;
+  net::io_context io;
+  tcp::acceptor acceptor(io, {net::ip::make_address("127.0.0.1"), 0});
+  auto port = acceptor.local_endpoint().port();
+  auto reply = std::string(static_cast<std::size_t>(state.range(0)), 'x');
+  std::thread echo([&] {
+    websocket::stream<tcp::socket> ws(acceptor.accept());
+    ws.next_layer().set_option(tcp::no_delay(true));
+    ws.accept();
+    boost::beast::flat_buffer buffer;
+    boost::system::error_code failure;
+    for (;;) {
+      ws.read(buffer, failure);
+      if (failure) break;
+      buffer.clear();
+      ws.write(net::buffer(reply), failure);
+      if (failure) break;
+    }
+  });
+  {
+    net::io_context client_io;
+    websocket::stream<tcp::socket> ws(client_io);
+    ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
+    ws.next_layer().set_option(tcp::no_delay(true));
+    ws.handshake("127.0.0.1", "/");
+    std::vector<double> times;
+    boost::beast::flat_buffer buffer;
+    for (auto _ : state) {
+      auto sent = std::chrono::steady_clock::now();
+      ws.write(net::buffer(std::string(R"({"seq":1,"kind":"click","id":12})")));
+      ws.read(buffer);
+      buffer.clear();
+      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+      state.SetIterationTime(took);
+      times.push_back(took);
+    }
+    report_percentiles(state, std::move(times));
+    ws.close(websocket::close_code::normal);
+  }
+  echo.join();
+}
+
 }  // namespace
 
 // An empty tree gives the fixed cost; the ratio of the two is the cost of a full screen.
 BENCHMARK(snapshot_text)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+// 1,000 clicks each; the p99 of the update should sit within a few milliseconds of the echo's.
+BENCHMARK(page_update)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(socket_echo)->Arg(12'500)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -62,6 +62,7 @@ private:
   game_object* owner_ = nullptr;  // the owner holds this component, so it always outlives it
   bool enabled_ = true;
   bool awoken_ = false;
+  bool waking_ = false;  // its awake is running
   bool started_ = false;
   bool live_ = false;  // on_enable ran and on_disable has not yet
 };

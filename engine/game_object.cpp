@@ -176,9 +176,12 @@ bool game_object::is_kept() const {
 
 std::string game_object::path() const {
   std::string text = name;
+  const game_object* top = this;
   for (const game_object* node = parent_object(); node != nullptr; node = node->parent_object()) {
     text = node->name + "/" + text;
+    top = node;
   }
+  if (!top->former_parent_path_.empty()) text = top->former_parent_path_ + "/" + text;
   return text;
 }
 

@@ -117,7 +117,8 @@ public:
   // True from destroy() on, while the object waits for the end of the frame.
   bool is_destroyed() const { return destroyed_; }
 
-  // Names from the root down: "canvas/panel/button".
+  // Names from the root down: "canvas/panel/button". A destroyed object keeps the place it had,
+  // so that its last calls are logged where it was.
   std::string path() const;
 
   enum class walk_step { go_on, skip_children, stop };
@@ -153,6 +154,7 @@ private:
   bool holder_ = false;      // the invisible root that holds a scene's (or the kept) objects
   bool destroyed_ = false;
   bool constructing_ = false;  // built inside a template or scene build; woken when it ends
+  std::string former_parent_path_;  // where a destroyed root hung before it was taken out
   std::weak_ptr<game_object> parent_;
   // The same parent for the hot walks up the tree; cleared whenever the link goes, including
   // when the parent itself is freed, so it never points at a freed object.

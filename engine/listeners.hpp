@@ -5,13 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/component.hpp"
 #include "engine/errors.hpp"
 
 namespace engine {
 
 // The listeners of one control event, called in the order they were added. Each call is
-// guarded: a listener that throws is logged and the others still run. Listeners added or
-// removed while the event runs take effect from the next call.
+// guarded: a listener that throws is logged with the place of the control that called it, and
+// the others still run. Listeners added or removed while the event runs take effect from the
+// next call.
 template <class... Args>
 class listeners {
 public:
@@ -21,11 +23,18 @@ public:
   void remove_all_listeners() { calls_.clear(); }
   std::size_t count() const { return calls_.size(); }
 
-  void invoke(const Args&... args) const {
+  // Calls every listener on behalf of `control`; false when there was none to hear it.
+  bool invoke(const component& control, const Args&... args) const {
     auto calls = calls_;
     for (auto& call : calls) {
-      guarded("listener", [&] { call(args...); });
+      try {
+        call(args...);
+      } catch (...) {
+        // The place costs a walk up the tree, so it is worked out only when something went wrong.
+        log_current_exception(control.describe() + ": listener");
+      }
     }
+    return !calls.empty();
   }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/random.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -53,7 +55,18 @@ float random::value() {
   return static_cast<float>(below(steps + 1)) / static_cast<float>(steps);
 }
 
-float random::range(float min, float max) { return min + (max - min) * value(); }
+float random::range(float min, float max) {
+  float t = value();
+  if (t >= 1) return max;
+  if (t <= 0) return min;
+  float span = max - min;
+  // A span past the float range is worked out in double; either way float rounding of the sum
+  // could step past an end, so the result is held between them.
+  float mixed = std::isfinite(span) ? min + span * t
+                                    : static_cast<float>(static_cast<double>(min) +
+                                                         (static_cast<double>(max) - static_cast<double>(min)) * t);
+  return std::clamp(mixed, std::min(min, max), std::max(min, max));
+}
 
 void random::seed(std::uint64_t seed_value) { state().generator.seed(seed_value); }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "engine/ui/toggle.hpp"
 
 namespace engine {
@@ -34,11 +35,12 @@ void collect(const std::shared_ptr<game_object>& root, std::vector<std::shared_p
   }
 }
 
+constexpr double longest_ns = 9.0e18;
+
 std::int64_t seconds_to_ns(double seconds) {
   if (!std::isfinite(seconds) || seconds <= 0) return 0;
-  constexpr double limit = 9.0e18;
   double ns = std::round(seconds * 1e9);
-  return ns >= limit ? static_cast<std::int64_t>(limit) : static_cast<std::int64_t>(ns);
+  return ns >= longest_ns ? static_cast<std::int64_t>(longest_ns) : static_cast<std::int64_t>(ns);
 }
 
 // A posted number as a control's float. Past the float range it stops at the largest float, which
@@ -113,10 +115,22 @@ void runtime::build_scene(int number) {
   end_construction();
 }
 
-void runtime::frame(double seconds) { frame_ns_step(seconds_to_ns(seconds)); }
+std::int64_t runtime::take_ns(double seconds) {
+  double wanted = std::isfinite(seconds) && seconds > 0 ? seconds * 1e9 : 0;
+  if (wanted >= longest_ns) {
+    carried_ns_ = 0;
+    return static_cast<std::int64_t>(longest_ns);
+  }
+  double exact = wanted + carried_ns_;
+  double whole = std::floor(exact + 0.5);
+  carried_ns_ = exact - whole;
+  return whole > 0 ? static_cast<std::int64_t>(whole) : 0;
+}
+
+void runtime::frame(double seconds) { frame_ns_step(take_ns(seconds)); }
 
 void runtime::advance(double seconds) {
-  std::int64_t left = seconds_to_ns(seconds);
+  std::int64_t left = take_ns(seconds);
   while (left > 0) {
     std::int64_t step = left < frame_ns ? left : frame_ns;
     frame_ns_step(step);
@@ -133,7 +147,6 @@ void runtime::frame_ns_step(std::int64_t delta) {
   delta_ns_ = delta;
   time_ns_ += delta;
   pointer_pressed_ = false;
-  apply_inputs();
 
   auto pass = [this](auto wanted) {
     // Only shown objects are visited, so each one's own flag is enough below the holders.
@@ -154,6 +167,10 @@ void runtime::frame_ns_step(std::int64_t delta) {
     c->started_ = true;
     call(*c, "start", &component::start);
   }
+
+  // After the start pass, so that a control the last snapshot showed has the listeners its
+  // start gave it when a click reaches it.
+  apply_inputs();
 
   std::int64_t due = time_ns_ / fixed_step_ns;
   while (fixed_steps_ < due) {
@@ -210,9 +227,13 @@ void runtime::wake_components(game_object& node) {
     if (node.destroyed_ || !node.active_in_hierarchy()) return;
     if (!c->awoken_) {
       c->awoken_ = true;
+      c->waking_ = true;
       call(*c, "awake", &component::awake);
+      c->waking_ = false;
     }
-    if (c->enabled_ && !c->live_ && node.active_in_hierarchy() && !node.destroyed_) {
+    // A component that its own awake is still running for is enabled once that awake returns,
+    // by the call that runs it, even when the awake added a component and woke this list again.
+    if (c->enabled_ && !c->live_ && !c->waking_ && node.active_in_hierarchy() && !node.destroyed_) {
       c->live_ = true;
       call(*c, "on_enable", &component::on_enable);
     }
@@ -245,6 +266,7 @@ void runtime::sleep(game_object& root) {
 void runtime::schedule_destroy(std::shared_ptr<game_object> target) {
   std::vector<std::shared_ptr<game_object>> nodes;
   collect(target, nodes, false);
+  if (auto* up = target->parent_object()) target->former_parent_path_ = up->path();
   target->detach_from_parent();
   for (auto& node : nodes) {
     node->destroyed_ = true;
@@ -392,18 +414,31 @@ void runtime::run_routines(bool end_of_frame) {
   for (auto id : due) step_routine(id);
 }
 
-void runtime::post_input(input_event event) {
-  std::lock_guard guard(input_lock_);
-  inputs_.push_back(std::move(event));
+void runtime::post_input(input_event event, input_reply reply) {
+  {
+    std::lock_guard guard(input_lock_);
+    inputs_.push_back({std::move(event), std::move(reply)});
+  }
+  input_posted_.notify_all();
+}
+
+bool runtime::wait_for_input(std::chrono::steady_clock::time_point until) {
+  std::unique_lock guard(input_lock_);
+  return input_posted_.wait_until(guard, until, [this] { return !inputs_.empty(); });
 }
 
 void runtime::apply_inputs() {
-  std::vector<input_event> batch;
+  std::vector<posted_input> batch;
   {
     std::lock_guard guard(input_lock_);
     batch.swap(inputs_);
   }
-  for (auto& event : batch) guarded("input", [&] { apply_input(event); });
+  for (auto& posted : batch) {
+    std::optional<std::string> problem;
+    if (!guarded("input", [&] { problem = apply_input(posted.event); })) problem = "the input failed";
+    if (problem) log::info("input ignored: " + *problem, "input");
+    if (posted.reply) guarded("input reply", [&] { posted.reply(problem); });
+  }
 }
 
 std::optional<std::string> runtime::check_input(const input_event& event) const {
@@ -414,7 +449,9 @@ std::optional<std::string> runtime::check_input(const input_event& event) const 
   if (!target->active_in_hierarchy()) return "control hidden: " + target->path();
   auto interactable = [&](auto control) -> std::optional<std::string> {
     if (!control) return "not that kind of control: " + target->path();
+    if (!control->enabled()) return "control disabled: " + target->path();
     if (!control->interactable) return "control not interactable: " + target->path();
+    if (is_covered(*this, *target)) return "control covered by a panel: " + target->path();
     return std::nullopt;
   };
   switch (event.what) {
@@ -429,6 +466,7 @@ std::optional<std::string> runtime::check_input(const input_event& event) const 
     case kind::choice: return interactable(target->get_component<dropdown>());
     case kind::scroll:
       if (!target->get_component<scroll_view>()) return "not a scroll view: " + target->path();
+      if (is_covered(*this, *target)) return "control covered by a panel: " + target->path();
       return std::nullopt;
     case kind::audio_ended:
       if (!target->get_component<audio_source>()) return "not an audio source: " + target->path();
@@ -438,17 +476,17 @@ std::optional<std::string> runtime::check_input(const input_event& event) const 
   return "unknown input";
 }
 
-void runtime::apply_input(const input_event& event) {
+std::optional<std::string> runtime::apply_input(const input_event& event) {
   using kind = input_event::kind;
   if (event.what == kind::click || event.what == kind::press || event.what == kind::pointer) pointer_pressed_ = true;
-  if (auto problem = check_input(event)) {
-    log::info("input ignored: " + *problem, "input");
-    return;
-  }
-  if (event.what == kind::pointer) return;
+  if (auto problem = check_input(event)) return problem;
+  if (event.what == kind::pointer) return std::nullopt;
   auto target = find_by_id(event.target);
   switch (event.what) {
-    case kind::click: target->get_component<button>()->click(); break;
+    case kind::click:
+      // A click that nobody heard did nothing: the front-ends must not call it done.
+      if (!target->get_component<button>()->click()) return "the click reached no listener: " + target->path();
+      break;
     case kind::press: target->get_component<button>()->press(); break;
     case kind::release: target->get_component<button>()->release(); break;
     case kind::toggle: target->get_component<toggle>()->set_is_on(event.number != 0); break;
@@ -472,6 +510,7 @@ void runtime::apply_input(const input_event& event) {
     case kind::audio_ended: target->get_component<audio_source>()->finished(); break;
     case kind::pointer: break;
   }
+  return std::nullopt;
 }
 
 ref<game_object> runtime::find_by_id(std::uint64_t id) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +20,10 @@ namespace engine {
 
 class game_object;
 class component;
+
+// What became of a posted input, told on the loop's thread once the frame applied it: nothing
+// when it reached the control, else why not (the same words check_input gives).
+using input_reply = std::function<void(const std::optional<std::string>& problem)>;
 
 // The engine: the registered scenes, the loaded one and the kept objects, the frame loop with its
 // fixed step, the timed routines, the input queue and deferred destruction. One lives at a time
@@ -57,9 +63,15 @@ public:
   std::int64_t frame_count() const { return frame_count_; }
   std::int64_t fixed_step_count() const { return fixed_steps_; }
 
-  // Posts input from any thread; the loop applies it at the start of the next frame.
-  void post_input(input_event event);
-  // Why an input cannot be applied now (no such object, hidden, not interactable), or nothing.
+  // Posts input from any thread; the loop applies it in the next frame, right after the start
+  // pass, and then tells `reply` (when given) what became of it.
+  void post_input(input_event event, input_reply reply = {});
+  // Sleeps until `until` or until some input is posted, whichever comes first; true when input
+  // is waiting. The real-time loop waits here between frames, so an input runs its frame at once.
+  bool wait_for_input(std::chrono::steady_clock::time_point until);
+  // Why an input cannot be applied now (no such object, hidden, disabled, not interactable,
+  // covered by a blocking panel, not that kind of control), or nothing. Both front-ends check
+  // with this one function, so they refuse in the same words.
   std::optional<std::string> check_input(const input_event& event) const;
   // Primary pointer button pressed during this frame (a click or press arrived).
   bool pointer_pressed_this_frame() const { return pointer_pressed_; }
@@ -116,6 +128,9 @@ private:
   void run_scene_load();
   void build_scene(int number);
   void frame_ns_step(std::int64_t delta);
+  // A length of game time in whole nanoseconds, carrying the rounding over to the next one, so
+  // that frames adding up to a second make exactly a second.
+  std::int64_t take_ns(double seconds);
 
   routine_handle start_routine(component& host, routine work);
   void stop_routine(routine_handle handle);
@@ -126,8 +141,12 @@ private:
   routine_entry* find_routine(std::uint64_t id);
   void finish_routine(std::uint64_t id);
 
+  struct posted_input {
+    input_event event;
+    input_reply reply;
+  };
   void apply_inputs();
-  void apply_input(const input_event& event);
+  std::optional<std::string> apply_input(const input_event& event);
 
   std::map<int, scene_entry> scenes_;
   int scene_number_ = -1;
@@ -144,12 +163,14 @@ private:
   std::uint64_t next_routine_ = 1;
 
   mutable std::mutex input_lock_;
-  std::vector<input_event> inputs_;
+  std::condition_variable input_posted_;
+  std::vector<posted_input> inputs_;
   bool pointer_pressed_ = false;
 
   std::vector<std::function<void()>> frame_end_listeners_;
 
   std::int64_t time_ns_ = 0;
+  double carried_ns_ = 0;  // what rounding the frame lengths to whole nanoseconds left over
   std::int64_t delta_ns_ = 0;
   std::int64_t fixed_steps_ = 0;
   std::int64_t frame_count_ = 0;

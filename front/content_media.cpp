@@ -22,7 +22,30 @@ std::optional<media_file> read_media(const std::filesystem::path& file, const ch
   return media;
 }
 
+std::vector<std::string> names_in(const std::filesystem::path& folder, std::initializer_list<std::string_view> endings) {
+  std::vector<std::string> names;
+  std::error_code failure;
+  for (auto it = std::filesystem::directory_iterator(folder, failure); !failure && it != std::filesystem::directory_iterator();
+       it.increment(failure)) {
+    if (!it->is_regular_file(failure)) continue;
+    auto file = it->path().filename().string();
+    for (auto ending : endings) {
+      auto stem = file.substr(0, file.size() >= ending.size() ? file.size() - ending.size() : 0);
+      if (file.ends_with(ending) && is_media_name(stem)) names.push_back(stem);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 }  // namespace
+
+std::vector<std::string> picture_names(const std::filesystem::path& content) { return names_in(content / "pictures", {".png"}); }
+
+std::vector<std::string> sound_names(const std::filesystem::path& content) {
+  return names_in(content / "sounds", {".ogg", ".wav"});
+}
 
 bool is_media_name(std::string_view name) {
   return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {

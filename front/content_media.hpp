@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace front {
 
@@ -20,5 +21,11 @@ bool is_media_name(std::string_view name);
 std::optional<media_file> find_picture(const std::filesystem::path& content, std::string_view name);
 // content/sounds/NAME.ogg, else NAME.wav, or nothing.
 std::optional<media_file> find_sound(const std::filesystem::path& content, std::string_view name);
+
+// The names of the pictures (content/pictures/*.png) or sounds (content/sounds/*.ogg, *.wav)
+// that the page may ask for, sorted; the page asks for no other, so no missing file shows as an
+// error in its console.
+std::vector<std::string> picture_names(const std::filesystem::path& content);
+std::vector<std::string> sound_names(const std::filesystem::path& content);
 
 }  // namespace front

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "engine/app.hpp"
 
@@ -22,8 +21,8 @@ void run_frame_loop(engine::runtime& rt) {
     now = clock::now();
     // After a stall, start counting from now rather than running a burst of frames to catch up.
     if (next < now) next = now;
-    std::this_thread::sleep_until(next);
-    next += frame_period;
+    // An input cuts the wait short: its frame runs at once, and the next one keeps its time.
+    if (!rt.wait_for_input(next)) next += frame_period;
   }
 }
 

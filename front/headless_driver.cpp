@@ -12,6 +12,8 @@
 #include "engine/ui/scrollbar.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/app.hpp"
+#include "front/input_decoder.hpp"
 #include "front/json_text.hpp"
 #include "front/shown_controls.hpp"
 #include "front/snapshot.hpp"
@@ -28,9 +30,12 @@ constexpr std::int64_t most_frames = 5'184'000;
 // A command line longer than this is not something a script meant to send.
 constexpr std::size_t longest_command_line = 1024 * 1024;
 
-// The reason a command could not be done; the driver answers it and goes on.
-struct command_error : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// The reason a command could not be done; the driver answers it and goes on. The words are kept
+// whole, a NUL in a name the command gave included.
+struct command_error : std::exception {
+  explicit command_error(std::string why) : words(std::move(why)) {}
+  const char* what() const noexcept override { return "command error"; }
+  std::string words;
 };
 
 json failed(const std::string& why) { return {{"ok", false}, {"error", why}}; }
@@ -64,6 +69,19 @@ std::uint64_t id_member(const json& command) {
   return id.get<std::uint64_t>();
 }
 
+// The id of the first shown button that `wanted` picks and that no blocking panel covers, else
+// of the first covered one (which the input check then refuses, saying so); nothing if none.
+template <class Wanted>
+std::optional<std::uint64_t> pick_button(const engine::runtime& rt, Wanted wanted) {
+  std::optional<std::uint64_t> covered;
+  for (auto& b : shown_buttons(rt)) {
+    if (!wanted(b)) continue;
+    if (!b.covered) return b.id;
+    if (!covered) covered = b.id;
+  }
+  return covered;
+}
+
 std::string string_member(const json& command, const char* name) {
   auto& value = member(command, name);
   if (!value.is_string()) throw command_error(std::string("\"") + name + "\" is a string");
@@ -86,55 +104,57 @@ engine::ref<engine::game_object> first_settable(const engine::runtime& rt, const
   return found;
 }
 
-double number_value(const json& value, const char* control) {
-  if (!value.is_number() || !std::isfinite(value.get<double>())) {
-    throw command_error(std::string("a ") + control + "'s value is a number");
-  }
-  return value.get<double>();
-}
-
-// The input that sets the control on `node` to `value`, as the page would post it.
+// The input that sets the control on `node` to `value`, as the page would send it, read by the
+// page's own decoder: a value of the wrong type gets the words the page's socket would get.
 engine::input_event setting_input(const engine::game_object& node, const json& value) {
-  engine::input_event event;
-  event.target = node.id();
+  json message = {{"id", node.id()}, {"value", value}};
   if (node.get_component<engine::toggle>()) {
-    event.what = kind::toggle;
-    if (value.is_boolean()) {
-      event.number = value.get<bool>() ? 1 : 0;
-    } else if (value.is_number_integer() && (value.get<std::int64_t>() == 0 || value.get<std::int64_t>() == 1)) {
-      event.number = static_cast<double>(value.get<std::int64_t>());
-    } else {
-      throw command_error("a toggle's value is true or false");
-    }
-  } else if (node.get_component<engine::slider>()) {
-    event.what = kind::slide;
-    event.number = number_value(value, "slider");
-  } else if (node.get_component<engine::scrollbar>()) {
-    event.what = kind::slide;
-    event.number = number_value(value, "scroll bar");
+    message["kind"] = "toggle";
+  } else if (node.get_component<engine::slider>() || node.get_component<engine::scrollbar>()) {
+    message["kind"] = "slide";
   } else if (node.get_component<engine::input_field>()) {
-    event.what = kind::text;
-    if (!value.is_string()) throw command_error("a text input's value is a string");
-    event.words = value.get<std::string>();
+    message = {{"kind", "text"}, {"id", node.id()}, {"text", value}};
   } else if (auto list = node.get_component<engine::dropdown>()) {
-    event.what = kind::choice;
+    message["kind"] = "choice";
+    // The driver may also name an option by its caption.
     if (value.is_string()) {
       auto& options = list->options;
       auto found = std::find(options.begin(), options.end(), value.get<std::string>());
       if (found == options.end()) throw command_error("the drop-down has no option '" + value.get<std::string>() + "'");
-      event.number = static_cast<double>(found - options.begin());
-    } else if (value.is_number_unsigned() && value.get<std::uint64_t>() < list->options.size()) {
-      event.number = static_cast<double>(value.get<std::uint64_t>());
-    } else {
+      message["value"] = static_cast<std::uint64_t>(found - options.begin());
+    } else if (value.is_number_unsigned() && value.get<std::uint64_t>() >= list->options.size()) {
       throw command_error("a drop-down's value is an option's index or caption");
     }
   } else if (node.get_component<engine::scroll_view>()) {
-    event.what = kind::scroll;
-    event.number = number_value(value, "scroll view");
+    message["kind"] = "scroll";
   } else {
     throw command_error("not a control that can be set: " + node.path());
   }
-  return event;
+  auto decoded = decode_input_object(message);
+  if (!decoded.event) throw command_error(decoded.error);
+  return *decoded.event;
+}
+
+// Reads one line of at most `limit` bytes into `line`. A longer line is cut off once the limit is
+// passed, so no more than that is held, and reported as too long; the rest of it is left in the
+// stream for skip_rest_of_line.
+enum class line_read { line, too_long, end };
+line_read read_bounded_line(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  auto* source = in.rdbuf();
+  for (;;) {
+    auto next = source->sbumpc();
+    if (next == std::char_traits<char>::eof()) return line.empty() ? line_read::end : line_read::line;
+    if (next == '\n') return line_read::line;
+    if (line.size() == limit) return line_read::too_long;
+    line.push_back(static_cast<char>(next));
+  }
+}
+
+void skip_rest_of_line(std::istream& in) {
+  auto* source = in.rdbuf();
+  for (auto next = source->sbumpc(); next != std::char_traits<char>::eof() && next != '\n'; next = source->sbumpc()) {
+  }
 }
 
 }  // namespace
@@ -143,14 +163,28 @@ headless_driver::headless_driver(engine::runtime& rt) : rt_(rt) {}
 
 void headless_driver::run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!finished_ && std::getline(in, line)) {
+  engine::app::reset_quit();
+  while (!finished_) {
+    auto read = read_bounded_line(in, line, longest_command_line);
+    if (read == line_read::end) break;
+    if (read == line_read::too_long) {
+      out << json_text(too_long()) << '\n' << std::flush;
+      skip_rest_of_line(in);
+      continue;
+    }
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << json_text(answer(line)) << '\n' << std::flush;
+    // The game itself may end the session, as its quit controls end the page's.
+    if (engine::app::quit_requested()) finished_ = true;
   }
 }
 
+json headless_driver::too_long() {
+  return failed("command line too long: at most " + std::to_string(longest_command_line) + " bytes");
+}
+
 json headless_driver::answer(std::string_view line) {
-  if (line.size() > longest_command_line) return failed("command line too long");
+  if (line.size() > longest_command_line) return too_long();
   json command = json::parse(line.begin(), line.end(), nullptr, false);
   if (command.is_discarded()) return failed("not a JSON line");
   if (!command.is_object()) return failed("a command is a JSON object");
@@ -159,7 +193,7 @@ json headless_driver::answer(std::string_view line) {
   try {
     return run_command(name->get<std::string>(), command);
   } catch (const command_error& e) {
-    return failed(e.what());
+    return failed(e.words);
   } catch (const std::exception& e) {
     return failed(std::string("command failed: ") + e.what());
   }
@@ -213,7 +247,9 @@ json headless_driver::texts() const { return {{"ok", true}, {"texts", shown_text
 
 json headless_driver::buttons() const {
   json list = json::array();
-  for (auto& b : shown_buttons(rt_)) list.push_back({{"id", b.id}, {"name", b.name}, {"caption", b.caption}});
+  for (auto& b : shown_buttons(rt_)) {
+    if (!b.covered) list.push_back({{"id", b.id}, {"name", b.name}, {"caption", b.caption}});
+  }
   return {{"ok", true}, {"buttons", std::move(list)}};
 }
 
@@ -224,17 +260,23 @@ json headless_driver::press_button(kind what, const json& command) {
     event.target = id_member(command);
   } else if (selector == "name") {
     auto name = string_member(command, "name");
-    auto found = first_shown_with<engine::button>(rt_, name);
-    if (!found) throw command_error("no shown button named '" + name + "'");
-    event.target = found->id();
+    if (auto found = pick_button(rt_, [&](const shown_button& b) { return b.name == name; })) {
+      event.target = *found;
+    } else if (auto other = first_shown_with<engine::button>(rt_, name)) {
+      event.target = other->id();  // disabled or locked: the check says which
+    } else {
+      throw command_error("no shown button named '" + name + "'");
+    }
   } else {
     auto caption = string_member(command, "text");
-    auto list = shown_buttons(rt_);
-    auto found = std::find_if(list.begin(), list.end(), [&](const shown_button& b) { return b.caption == caption; });
-    if (found == list.end()) throw command_error("no shown interactable button says '" + caption + "'");
-    event.target = found->id;
+    auto found = pick_button(rt_, [&](const shown_button& b) { return b.caption == caption; });
+    if (!found) throw command_error("no shown interactable button says '" + caption + "'");
+    event.target = *found;
   }
-  return apply(std::move(event));
+  json message = {{"kind", engine::input_kind_name(what)}, {"id", event.target}};
+  auto decoded = decode_input_object(message);
+  if (!decoded.event) throw command_error(decoded.error);
+  return apply(std::move(*decoded.event));
 }
 
 json headless_driver::set_control(const json& command) {
@@ -262,10 +304,19 @@ json headless_driver::log_lines() {
 }
 
 json headless_driver::apply(engine::input_event event) {
+  // The loop checks again when it applies the input; checking first spares a frame for an input
+  // that cannot be applied.
   if (auto problem = rt_.check_input(event)) throw command_error(*problem);
   auto target = event.target;
-  rt_.post_input(std::move(event));
+  std::optional<std::string> outcome;
+  bool answered = false;
+  rt_.post_input(std::move(event), [&](const std::optional<std::string>& problem) {
+    outcome = problem;
+    answered = true;
+  });
   rt_.frames(1);
+  if (!answered) throw command_error("the input was not applied in its frame");
+  if (outcome) throw command_error(*outcome);
   return {{"ok", true}, {"id", target}};
 }
 

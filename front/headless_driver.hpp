@@ -19,6 +19,9 @@ namespace front {
 //
 // Commands: frames, advance, tree, texts, buttons, click, set, press, release, log, quit. Every
 // answer has "ok"; a failed one says why in "error", and the driver goes on with the next line.
+// Only the top layer acts: "buttons" lists the buttons no blocking panel covers, and a click on a
+// covered one is refused. A line longer than 1 MiB is refused once that much is read. The session
+// ends at "quit", at the end of the input, or after the frame in which the game asked to quit.
 class headless_driver {
 public:
   explicit headless_driver(engine::runtime& rt);
@@ -40,6 +43,7 @@ private:
   nlohmann::json press_button(engine::input_event::kind what, const nlohmann::json& command);
   nlohmann::json set_control(const nlohmann::json& command);
   nlohmann::json log_lines();
+  static nlohmann::json too_long();
   // Checks the input as the loop would, posts it and runs the frame that applies it.
   nlohmann::json apply(engine::input_event event);
 

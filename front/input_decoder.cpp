@@ -60,6 +60,10 @@ decoded_input decode_input(std::string_view body) {
   if (body.size() > input_body_limit) return failure("input too long: at most " + std::to_string(input_body_limit) + " bytes");
   json message = json::parse(body.begin(), body.end(), nullptr, false);
   if (message.is_discarded()) return failure("input is not JSON");
+  return decode_input_object(message);
+}
+
+decoded_input decode_input_object(const json& message) {
   if (!message.is_object()) return failure("input is a JSON object");
   auto kind_member = message.find("kind");
   if (kind_member == message.end() || !kind_member->is_string()) return failure("input needs a \"kind\" string");

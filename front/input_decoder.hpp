@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input_event.hpp"
 
 namespace front {
@@ -26,6 +28,9 @@ struct decoded_input {
 //   {"kind": "text", "id": N, "text": "..."}
 //   {"kind": "pointer"}
 // Anything else (not JSON, unknown kind or member, missing or mistyped member, too long) is an error.
+// The page's socket and the headless driver both read every input through here, so a value of
+// the wrong type gets the same error from both.
 decoded_input decode_input(std::string_view body);
+decoded_input decode_input_object(const nlohmann::json& message);
 
 }  // namespace front

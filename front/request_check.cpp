@@ -46,4 +46,45 @@ access_verdict check_request(const access_rules& rules, std::string_view host_he
   return access_verdict::allowed;
 }
 
+bool allowed_origin(const access_rules& rules, std::string_view origin) {
+  constexpr std::string_view scheme = "http://";
+  if (origin.size() <= scheme.size() || !same_host(origin.substr(0, scheme.size()), scheme)) return false;
+  auto host = origin.substr(scheme.size());
+  return std::any_of(rules.hosts.begin(), rules.hosts.end(), [&](const std::string& served) { return same_host(host, served); });
+}
+
+std::string_view target_path(std::string_view target) { return target.substr(0, target.find('?')); }
+
+std::string query_value(std::string_view target, std::string_view key) {
+  auto mark = target.find('?');
+  if (mark == std::string_view::npos) return {};
+  auto query = target.substr(mark + 1);
+  while (!query.empty()) {
+    auto end = query.find('&');
+    auto pair = query.substr(0, end);
+    query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
+    auto equals = pair.find('=');
+    if (pair.substr(0, equals) != key) continue;
+    if (equals == std::string_view::npos) return {};
+    std::string value;
+    auto raw = pair.substr(equals + 1);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+      };
+      if (raw[i] == '%' && i + 2 < raw.size() && digit(raw[i + 1]) >= 0 && digit(raw[i + 2]) >= 0) {
+        value += static_cast<char>(digit(raw[i + 1]) * 16 + digit(raw[i + 2]));
+        i += 2;
+      } else {
+        value += raw[i] == '+' ? ' ' : raw[i];
+      }
+    }
+    return value;
+  }
+  return {};
+}
+
 }  // namespace front

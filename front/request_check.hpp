@@ -24,4 +24,14 @@ enum class access_verdict { allowed, missing_token, wrong_token, foreign_host };
 // Every verdict but allowed is answered with 403.
 access_verdict check_request(const access_rules& rules, std::string_view host_header, std::string_view token);
 
+// Whether the Origin header of a WebSocket upgrade names the served address: the page of this
+// server ("http://127.0.0.1:8765"), never another site's page that was given the address.
+bool allowed_origin(const access_rules& rules, std::string_view origin);
+
+// The path of a request target ("/socket?token=..." -> "/socket").
+std::string_view target_path(std::string_view target);
+
+// The value of one query parameter of a request target, percent-decoded; empty when absent.
+std::string query_value(std::string_view target, std::string_view key);
+
 }  // namespace front

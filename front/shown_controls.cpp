@@ -1,6 +1,7 @@
 #include "front/shown_controls.hpp"
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "engine/ui/text.hpp"
 #include "front/rich_text.hpp"
 
@@ -37,10 +38,14 @@ std::vector<std::string> shown_texts(const engine::runtime& rt) {
 
 std::vector<shown_button> shown_buttons(const engine::runtime& rt) {
   std::vector<shown_button> buttons;
+  // In drawing order, what comes before the top blocking panel lies under it.
+  const engine::game_object* top_blocker = engine::top_input_blocker(rt);
+  bool covering = top_blocker != nullptr;
   rt.walk_all([&](const engine::game_object& node) {
     if (!node.active_in_hierarchy()) return engine::game_object::walk_step::skip_children;
+    if (&node == top_blocker) covering = false;
     auto b = node.get_component<engine::button>();
-    if (b && b->enabled() && b->interactable) buttons.push_back({node.id(), node.name, caption_of(node)});
+    if (b && b->enabled() && b->interactable) buttons.push_back({node.id(), node.name, caption_of(node), covering});
     return engine::game_object::walk_step::go_on;
   });
   return buttons;

@@ -9,11 +9,13 @@
 
 namespace front {
 
-// A button that a person could press now: shown, enabled and interactable.
+// A shown, enabled and interactable button; a person can press it unless a blocking panel
+// covers it.
 struct shown_button {
   std::uint64_t id = 0;
   std::string name;
   std::string caption;
+  bool covered = false;
 };
 
 // What a button says: the plain text of the first shown label in its object or below it.
@@ -22,7 +24,7 @@ std::string caption_of(const engine::game_object& node);
 // The plain texts of every shown label, in drawing order.
 std::vector<std::string> shown_texts(const engine::runtime& rt);
 
-// The buttons a person could press now, in drawing order.
+// The shown, enabled and interactable buttons, covered or not, in drawing order.
 std::vector<shown_button> shown_buttons(const engine::runtime& rt);
 
 // The first shown object of that name that has a component of class T, in drawing order.

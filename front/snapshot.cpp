@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -103,6 +104,10 @@ struct controls {
   std::shared_ptr<engine::dropdown> dropdown;
   std::shared_ptr<engine::audio_source> audio;
   std::shared_ptr<engine::layout> layout;
+  std::shared_ptr<engine::input_blocker> blocker;
+
+  // A control a person can act on: what a blocking panel above it covers.
+  bool can_act() const { return button || toggle || slider || scrollbar || scroll_view || input || dropdown; }
 
   explicit controls(const engine::game_object& node) {
     for (auto& handle : node.components()) {
@@ -110,7 +115,7 @@ struct controls {
       if (!c || !c->enabled()) continue;
       keep(label, c) || keep(picture, c) || keep(button, c) || keep(toggle, c) || keep(slider, c) ||
           keep(scrollbar, c) || keep(scroll_view, c) || keep(input, c) || keep(dropdown, c) || keep(audio, c) ||
-          keep(layout, c);
+          keep(layout, c) || keep(blocker, c);
     }
   }
 
@@ -200,13 +205,23 @@ void write_controls(json_writer& out, const controls& c) {
   }
 }
 
-void write_object(json_writer& out, const engine::game_object& node) {
+// Walks in drawing order: until it reaches the top blocking panel, what it writes is covered.
+struct cover_state {
+  const engine::game_object* top_blocker = nullptr;
+  bool covering = false;
+};
+
+void write_object(json_writer& out, const engine::game_object& node, cover_state& cover) {
+  if (&node == cover.top_blocker) cover.covering = false;
   out.begin_object().key("id").number(node.id()).key("name").string(node.name);
-  write_controls(out, controls(node));
+  controls found(node);
+  write_controls(out, found);
+  if (found.blocker) out.key("blocker").boolean(true);
+  if (cover.covering && found.can_act()) out.key("covered").boolean(true);
   out.key("children").begin_array();
   for (auto& child : node.children()) {
     auto alive = child.lock();
-    if (alive && alive->active_self()) write_object(out, *alive);
+    if (alive && alive->active_self()) write_object(out, *alive, cover);
   }
   out.end_array().end_object();
 }
@@ -216,9 +231,11 @@ void write_object(json_writer& out, const engine::game_object& node) {
 std::string snapshot_text(const engine::runtime& rt) {
   json_writer out;
   out.begin_object().key("scene").string(rt.scene_name()).key("roots").begin_array();
+  cover_state cover{engine::top_input_blocker(rt)};
+  cover.covering = cover.top_blocker != nullptr;
   for (auto& root : rt.roots()) {
     auto alive = root.lock();
-    if (alive && alive->active_in_hierarchy()) write_object(out, *alive);
+    if (alive && alive->active_in_hierarchy()) write_object(out, *alive, cover);
   }
   out.end_array().end_object();
   return out.take();

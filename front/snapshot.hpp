@@ -13,8 +13,9 @@ namespace front {
 // roots in drawing order (the scene's, then the kept ones), each object as
 //   {"id", "name", <one member per enabled control it has>, "children": [object...]}
 // with the members text, image, button, toggle, slider, scrollbar, scroll_view, input, dropdown,
-// audio and layout. Hidden objects and everything below them are left out. Read it on the loop's
-// thread only.
+// audio and layout; "blocker": true on a blocking panel, and "covered": true on each control
+// that the top blocking panel covers (see engine::input_blocker). Hidden objects and everything
+// below them are left out. Read it on the loop's thread only.
 std::string snapshot_text(const engine::runtime& rt);
 
 // The same snapshot as a JSON value, for the driver and tests.

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/app.hpp"
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -131,6 +133,38 @@ void build() {
 
   add_label(*canvas, "unsafe_label",
             "<script>alert(1)</script> <color=#a03020>朱砂</color> <size= 20>大字</size> <i>斜体</i> <b>粗体</b>");
+
+  add_button(*canvas, "quit_button", "退出")->on_click.add_listener([] { engine::app::quit(); });
+
+  // A tip with its own 知道了, and a popup above everything that blocks input and has another.
+  auto tip_row = add_row(*canvas, "tip_row");
+  auto tip_label = add_label(*tip_row, "tip_label", "提示未读");
+  add_button(*tip_row, "tip_button", "知道了")->on_click.add_listener([tip_label] { tip_label->value = "提示已读"; });
+  auto popup_row = add_row(*canvas, "popup_row");
+  auto popup_open = add_button(*popup_row, "popup_open_button", "弹窗");
+  auto popup_label = add_label(*popup_row, "popup_label", "弹窗未开");
+
+  auto popup = game_object::create("popup_layer");
+  popup->add_component<engine::image>()->colour = {0.1f, 0.1f, 0.1f, 0.45f};
+  popup->add_component<engine::input_blocker>();
+  auto popup_hint = popup->add_component<engine::layout>();
+  popup_hint->arrange = engine::layout::kind::overlay;
+  auto box = popup->add_child("popup_box");
+  box->add_component<engine::image>()->colour = {0.98f, 0.96f, 0.9f, 1};
+  auto box_hint = box->add_component<engine::layout>();
+  box_hint->place = engine::layout::anchor::middle_center;
+  box_hint->width = 260;
+  add_label(*box, "popup_text", "弹窗之下的按钮够不着");
+  auto popup_close = add_button(*box, "popup_close_button", "知道了");
+  popup->set_active(false);
+  popup_open->on_click.add_listener([popup, popup_label] {
+    popup->set_active(true);
+    popup_label->value = "弹窗已开";
+  });
+  popup_close->on_click.add_listener([popup, popup_label] {
+    popup->set_active(false);
+    popup_label->value = "弹窗已关";
+  });
 }
 
 }  // namespace

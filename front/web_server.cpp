@@ -1,142 +1,138 @@
 #include "front/web_server.hpp"
 
-#include <httplib.h>
-
-#include <charconv>
-#include <stdexcept>
+#include <boost/asio/as_tuple.hpp>
 
 #include "front/content_media.hpp"
-#include "front/input_decoder.hpp"
+#include "front/http_session.hpp"
 #include "front/json_text.hpp"
-#include "front/page_files.hpp"
+#include "front/page_socket.hpp"
+#include "front/server_core.hpp"
 
 namespace front {
 namespace {
 
-// Long polls hold a thread each, so a phone and a desktop tab must not starve the input posts.
-constexpr std::size_t serving_threads = 16;
+using tcp = net::ip::tcp;
+constexpr auto awaitable_tuple = net::as_tuple(net::use_awaitable);
 
-// The page's own files only, no inline script, and nothing sent to other sites: even if some text
-// slipped past the escaping it could not run.
-constexpr const char* content_policy =
-    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self'; media-src 'self'; "
-    "connect-src 'self'; object-src 'none'; base-uri 'none'; frame-ancestors 'none'; form-action 'none'";
-
-void answer_json(httplib::Response& response, int status, const nlohmann::json& body) {
-  response.status = status;
-  response.set_content(json_text(body), "application/json; charset=utf-8");
-}
-
-void answer_text(httplib::Response& response, int status, const char* text) {
-  response.status = status;
-  response.set_content(text, "text/plain; charset=utf-8");
-}
-
-std::optional<std::uint64_t> read_version(const std::string& text) {
-  if (text.empty()) return 0;
-  std::uint64_t version = 0;
-  auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), version);
-  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return version;
-}
-
-// The page with the run's token written into the addresses of its script and style.
-std::string page_with_token(std::string_view page, const std::string& token) {
-  std::string out(page);
-  const std::string mark = "{{token}}";
-  for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark, at + token.size())) {
-    out.replace(at, mark.size(), token);
+// Takes connections until the acceptor closes. Every socket is told to send at once (no waiting
+// for more bytes to fill a packet, which would hold each answer for the peer's delayed ack).
+net::awaitable<void> accept_connections(server_core& core) {
+  for (;;) {
+    auto [failure, socket] = co_await core.acceptor.async_accept(awaitable_tuple);
+    if (!core.acceptor.is_open() || failure == net::error::operation_aborted) co_return;
+    if (failure) {
+      // Out of descriptors and the like: breathe, then go on.
+      net::steady_timer pause(co_await net::this_coro::executor, std::chrono::milliseconds(50));
+      co_await pause.async_wait(awaitable_tuple);
+      continue;
+    }
+    boost::system::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    if (core.connections >= core.limits.connections) {
+      socket.close(ignored);
+      continue;
+    }
+    ++core.connections;
+    net::co_spawn(*core.io, serve_http(core, std::move(socket)), net::detached);
   }
-  return out;
+}
+
+void deliver_newest(server_core& core) {
+  std::shared_ptr<const std::string> message;
+  {
+    std::lock_guard guard(core.newest_lock);
+    message = core.newest;
+    core.delivery_posted = false;
+  }
+  for (auto& [id, weak] : core.sockets) {
+    if (auto socket = weak.lock()) socket->offer_snapshot(message);
+  }
+}
+
+std::string hello_message(const std::filesystem::path& content) {
+  return json_text({{"type", "hello"}, {"pictures", picture_names(content)}, {"sounds", sound_names(content)}});
 }
 
 }  // namespace
 
-web_server::web_server(snapshot_store& snapshots, input_sink post_input, std::filesystem::path content,
-                       std::string token)
-    : snapshots_(snapshots),
-      post_input_(std::move(post_input)),
-      content_(std::move(content)),
-      rules_{std::move(token), {}},
-      server_(std::make_unique<httplib::Server>()) {
-  server_->new_task_queue = [] { return new httplib::ThreadPool(serving_threads); };
-  server_->set_payload_max_length(input_body_limit);
-  add_routes();
+web_server::web_server(input_sink post_input, std::filesystem::path content, std::string token, std::string title,
+                       server_limits limits)
+    : core_(std::make_unique<server_core>()) {
+  core_->limits = limits;
+  core_->rules.token = std::move(token);
+  core_->hello = hello_message(content);
+  core_->content = std::move(content);
+  core_->title = std::move(title);
+  core_->post_input = std::move(post_input);
 }
 
 web_server::~web_server() { stop(); }
 
 int web_server::bind(const std::string& address, int port) {
-  int bound = port == 0 ? server_->bind_to_any_port(address) : (server_->bind_to_port(address, port) ? port : -1);
-  if (bound <= 0) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
-  rules_.hosts = served_host_names(address, bound);
+  auto where = address + ":" + std::to_string(port);
+  boost::system::error_code failure;
+  tcp::resolver resolver(*core_->io);
+  auto found = resolver.resolve(address, std::to_string(port), tcp::resolver::numeric_service, failure);
+  if (failure || found.empty()) throw listen_error("cannot listen on " + where + ": " + failure.message());
+  tcp::endpoint endpoint = found.begin()->endpoint();
+  auto& acceptor = core_->acceptor;
+  acceptor.open(endpoint.protocol(), failure);
+  // SO_REUSEADDR alone: a restarted game binds at once, yet never shares a port that another
+  // program (or another lifesim) listens on.
+  if (!failure) acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+  if (!failure) acceptor.bind(endpoint, failure);
+  if (failure == net::error::address_in_use) {
+    throw listen_error("port " + std::to_string(port) + " on " + address +
+                       " is already in use: another program (perhaps another lifesim) listens there; "
+                       "choose another port with --port N (0 takes any free one)");
+  }
+  if (!failure) acceptor.listen(net::socket_base::max_listen_connections, failure);
+  if (failure) throw listen_error("cannot listen on " + where + ": " + failure.message());
+  int bound = acceptor.local_endpoint().port();
+  core_->rules.hosts = served_host_names(address, bound);
   return bound;
 }
 
 void web_server::start() {
-  serving_ = std::thread([this] { server_->listen_after_bind(); });
-  // stop() only reaches a server that is already listening.
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (serving_.joinable()) return;
+  net::co_spawn(*core_->io, accept_connections(*core_), net::detached);
+  serving_ = std::thread([core = core_.get()] { core->io->run(); });
+}
+
+void web_server::publish(std::string snapshot_text) {
+  auto version = snapshots_.publish(snapshot_text);
+  if (version == published_) return;
+  published_ = version;
+  auto message = std::make_shared<const std::string>(R"({"type":"snapshot","version":)" + std::to_string(version) +
+                                                     R"(,"snapshot":)" + snapshot_text + "}");
+  bool post = false;
+  {
+    std::lock_guard guard(core_->newest_lock);
+    core_->newest = std::move(message);
+    post = !std::exchange(core_->delivery_posted, true);
+  }
+  if (post) core_->gate->post([core = core_.get()] { deliver_newest(*core); });
+}
+
+void web_server::farewell(std::chrono::milliseconds patience) {
+  if (!serving_.joinable()) return;
+  core_->gate->post([core = core_.get()] {
+    core->stopping = true;
+    for (auto& [id, weak] : core->sockets) {
+      if (auto socket = weak.lock()) socket->say_goodbye();
+    }
+  });
+  auto until = std::chrono::steady_clock::now() + patience;
+  while (core_->open_sockets > 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void web_server::stop() {
-  snapshots_.close();
   if (!serving_.joinable()) return;
-  server_->stop();
+  core_->gate->close();
+  core_->io->stop();
   serving_.join();
-}
-
-void web_server::add_routes() {
-  server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    auto verdict = check_request(rules_, request.get_header_value("Host"), request.get_param_value("token"));
-    if (verdict == access_verdict::allowed) return httplib::Server::HandlerResponse::Unhandled;
-    answer_text(response, 403, "forbidden\n");
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  server_->set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
-    response.set_header("Cache-Control", "no-store");
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Referrer-Policy", "no-referrer");
-    response.set_header("Content-Security-Policy", content_policy);
-  });
-  server_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-    answer_text(response, 500, "internal error\n");
-  });
-
-  server_->Get("/", [this](const httplib::Request&, httplib::Response& response) {
-    auto page = find_page_file("index.html");
-    if (!page) return answer_text(response, 500, "the page is missing from this build\n");
-    response.set_content(page_with_token(page->body, rules_.token), std::string(page->content_type));
-  });
-  server_->Get(R"(/(page\.js|page\.css))", [](const httplib::Request& request, httplib::Response& response) {
-    auto file = find_page_file(request.matches[1].str());
-    if (!file) return answer_text(response, 404, "not found\n");
-    response.set_content(std::string(file->body), std::string(file->content_type));
-  });
-  server_->Get("/snapshot", [this](const httplib::Request& request, httplib::Response& response) {
-    auto known = read_version(request.get_param_value("since"));
-    if (!known) return answer_json(response, 400, {{"ok", false}, {"error", "\"since\" is a version number"}});
-    auto reading = snapshots_.wait_newer(*known, poll_patience_);
-    if (!reading.changed) return answer_json(response, 200, {{"version", reading.version}, {"unchanged", true}});
-    response.set_content(R"({"version":)" + std::to_string(reading.version) + R"(,"snapshot":)" + reading.text + "}",
-                         "application/json; charset=utf-8");
-  });
-  server_->Post("/input", [this](const httplib::Request& request, httplib::Response& response) {
-    auto decoded = decode_input(request.body);
-    if (!decoded.event) return answer_json(response, 400, {{"ok", false}, {"error", decoded.error}});
-    post_input_(std::move(*decoded.event));
-    answer_json(response, 200, {{"ok", true}});
-  });
-  server_->Get(R"(/pictures/([A-Za-z0-9_-]{1,64})\.png)", [this](const httplib::Request& request, httplib::Response& response) {
-    auto picture = find_picture(content_, request.matches[1].str());
-    if (!picture) return answer_text(response, 404, "no such picture\n");
-    response.set_content(std::move(picture->bytes), picture->content_type);
-  });
-  server_->Get(R"(/sounds/([A-Za-z0-9_-]{1,64}))", [this](const httplib::Request& request, httplib::Response& response) {
-    auto sound = find_sound(content_, request.matches[1].str());
-    if (!sound) return answer_text(response, 404, "no such sound\n");
-    response.set_content(std::move(sound->bytes), sound->content_type);
-  });
 }
 
 }  // namespace front

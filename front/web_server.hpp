@@ -4,58 +4,63 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "engine/input_event.hpp"
-#include "front/request_check.hpp"
+#include "engine/runtime.hpp"
+#include "front/server_limits.hpp"
 #include "front/snapshot_store.hpp"
-
-namespace httplib {
-class Server;
-}
 
 namespace front {
 
-// The local web server that shows the game: the page, the snapshot long poll, the input posts and
-// the content pack's pictures and sounds. It answers on its own threads and touches the game only
-// through the snapshot store and the input sink, both safe from any thread.
+struct server_core;
+
+// The server cannot listen where it was asked to; the message names the address, says why and
+// what to do about it.
+struct listen_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The local web server that shows the game, on Boost.Beast with one I/O thread of its own. It
+// touches the game only through the input sink (which the game loop answers on its own thread)
+// and the snapshots the loop publishes, so no connection can hold up a frame.
 //
-//   GET  /?token=T                     the page
-//   GET  /page.js, /page.css ?token=T  its script and style
-//   GET  /snapshot?token=T&since=V     {"version": W, "snapshot": {...}} once W != V,
-//                                      or {"version": V, "unchanged": true} after the patience
-//   POST /input?token=T                one input (see decode_input): {"ok": true} or 400 {"ok": false, "error"}
-//   GET  /pictures/NAME.png?token=T    content/pictures/NAME.png
-//   GET  /sounds/NAME?token=T          content/sounds/NAME.ogg or .wav
-// Every request without the token, or with a Host header that names another address, gets 403.
+//   GET /?token=T                        the page
+//   GET /page.js, /page.css, /favicon.svg ?token=T   its script, style and icon
+//   GET /socket?token=T (WebSocket)      the page's socket: snapshots out, inputs in (page_socket)
+//   GET /pictures/NAME.png?token=T       content/pictures/NAME.png
+//   GET /sounds/NAME?token=T             content/sounds/NAME.ogg or .wav
+// A request without the token, or with a Host header (or a socket's Origin) that names another
+// address, gets 403 and a short page that says which address to open; two Host headers get 400,
+// a header block or a body past the limits 431 or 413.
 class web_server {
 public:
-  using input_sink = std::function<void(engine::input_event)>;
+  // Takes an input and the reply to give once the game applied it; safe to call from any thread.
+  using input_sink = std::function<void(engine::input_event, engine::input_reply)>;
 
-  web_server(snapshot_store& snapshots, input_sink post_input, std::filesystem::path content, std::string token);
+  web_server(input_sink post_input, std::filesystem::path content, std::string token, std::string title,
+             server_limits limits = {});
   ~web_server();
   web_server(const web_server&) = delete;
   web_server& operator=(const web_server&) = delete;
 
-  // Binds the address; port 0 takes a free one. Returns the port bound; throws when it cannot bind.
+  // Listens on the address; port 0 takes a free one. Returns the port; throws listen_error.
   int bind(const std::string& address, int port);
-  // Serves on a thread of its own until stop().
+  // Serves on the I/O thread until stop().
   void start();
+
+  // The snapshot after a frame, from the loop's thread: pushed to every page when it changed.
+  void publish(std::string snapshot_text);
+  // Tells every open page that the game has ended and waits up to `patience` for them to close.
+  void farewell(std::chrono::milliseconds patience = std::chrono::milliseconds(1'500));
   void stop();
 
-  // How long a long poll waits for a new snapshot before it answers "unchanged".
-  void set_poll_patience(std::chrono::milliseconds patience) { poll_patience_ = patience; }
-
 private:
-  void add_routes();
-
-  snapshot_store& snapshots_;
-  input_sink post_input_;
-  std::filesystem::path content_;
-  access_rules rules_;
-  std::chrono::milliseconds poll_patience_{25'000};
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<server_core> core_;
+  snapshot_store snapshots_;
+  std::uint64_t published_ = 0;
   std::thread serving_;
 };
 

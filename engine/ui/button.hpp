@@ -14,16 +14,11 @@ public:
   listeners<> on_press;
   listeners<> on_release;
 
-  // A person's click: nothing happens on a hidden or not interactable button.
-  void click() {
-    if (usable()) on_click.invoke();
-  }
-  void press() {
-    if (usable()) on_press.invoke();
-  }
-  void release() {
-    if (usable()) on_release.invoke();
-  }
+  // A person's click: nothing happens on a hidden or not interactable button. Each returns
+  // whether some listener heard it.
+  bool click() { return usable() && on_click.invoke(*this); }
+  bool press() { return usable() && on_press.invoke(*this); }
+  bool release() { return usable() && on_release.invoke(*this); }
 
 private:
   bool usable() const { return interactable && is_active_and_enabled(); }

@@ -26,7 +26,7 @@ private:
     int next = index < 0 ? 0 : (index > last ? (last < 0 ? 0 : last) : index);
     if (next == value_) return;
     value_ = next;
-    if (notify) on_value_changed.invoke(value_);
+    if (notify) on_value_changed.invoke(*this, value_);
   }
 
   int value_ = 0;

@@ -19,7 +19,7 @@ void input_field::set_text(const std::string& value) {
   std::string next = limited(value);
   if (next == text_) return;
   text_ = std::move(next);
-  on_value_changed.invoke(text_);
+  on_value_changed.invoke(*this, text_);
 }
 
 void input_field::set_text_without_notify(const std::string& value) { text_ = limited(value); }

@@ -20,7 +20,7 @@ public:
   void set_text(const std::string& value);
   void set_text_without_notify(const std::string& value);
   // The person has finished typing (pressed enter or left the field).
-  void end_edit() { on_end_edit.invoke(text_); }
+  void end_edit() { on_end_edit.invoke(*this, text_); }
 
 private:
   std::string limited(const std::string& value) const;

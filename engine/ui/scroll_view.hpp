@@ -26,7 +26,7 @@ public:
     float next = std::clamp(v, 0.0f, 1.0f);
     if (next == position_) return;
     position_ = next;
-    on_value_changed.invoke(position_);
+    on_value_changed.invoke(*this, position_);
   }
 
 private:

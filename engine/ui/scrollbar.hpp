@@ -23,7 +23,7 @@ public:
     float next = std::clamp(v, 0.0f, 1.0f);
     if (next == value_) return;
     value_ = next;
-    on_value_changed.invoke(value_);
+    on_value_changed.invoke(*this, value_);
   }
 
 private:

@@ -35,7 +35,7 @@ private:
     if (whole_numbers) next = std::round(next);
     if (next == value_) return;
     value_ = next;
-    if (notify) on_value_changed.invoke(value_);
+    if (notify) on_value_changed.invoke(*this, value_);
   }
 
   float value_ = 0;

@@ -16,7 +16,7 @@ public:
   void set_is_on(bool on) {
     if (on_ == on) return;
     on_ = on;
-    on_value_changed.invoke(on_);
+    on_value_changed.invoke(*this, on_);
   }
   void set_is_on_without_notify(bool on) { on_ = on; }
 

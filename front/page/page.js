@@ -17,23 +17,25 @@
   // Drawn objects by id: { el, kids, parts, seen, ... } with the last data drawn of each part.
   const drawn = new Map();
   let version = 0;
+  // The pictures and sounds the program has, from its first message: no other is asked for.
+  let pictures = new Set();
+  let sounds = new Set();
 
   function withToken(path) {
     return path + (path.includes("?") ? "&" : "?") + "token=" + encodeURIComponent(token);
   }
 
-  // ---- input: posted one after another, so the program sees them in the order they happened.
-  let posting = Promise.resolve();
+  // ---- input: sent on the page's one socket, in the order it happened; each is answered once the
+  // game applied it (the answers are kept for the curious, the screen follows the snapshots).
+  let socket = null;
+  let seq = 0;
+  const answers = [];
   function post(event) {
-    posting = posting
-      .then(() =>
-        fetch(withToken("/input"), {
-          method: "POST",
-          headers: { "Content-Type": "application/json" },
-          body: JSON.stringify(event),
-        })
-      )
-      .catch(() => showStatus("输入未能送达"));
+    if (!socket || socket.readyState !== WebSocket.OPEN) return;
+    // Only the top layer acts: a control under a blocking panel takes no input, whatever reached it.
+    if (event.id !== undefined && drawn.get(event.id)?.covered) return;
+    seq += 1;
+    socket.send(JSON.stringify({ seq, ...event }));
   }
 
   function showStatus(words) {
@@ -114,14 +116,13 @@
   }
 
   // ---- pictures: content/pictures/NAME.png, a plain box of the colour where there is none.
-  const missingPictures = new Set();
   function drawImage(entry, image, leaf) {
     const key = { image, leaf };
     if (same(entry.image, key)) return;
     entry.image = key;
     const name = String(image.sprite || "");
     const colour = colourOf(image.color, "#ffffff");
-    const usable = MEDIA_NAME.test(name) && !missingPictures.has(name);
+    const usable = MEDIA_NAME.test(name) && pictures.has(name);
     let picture = entry.parts.picture;
     const wanted = usable ? "IMG" : "DIV";
     if (!picture || picture.tagName !== wanted) {
@@ -130,11 +131,6 @@
       if (usable) {
         picture.alt = "";
         picture.draggable = false;
-        picture.addEventListener("error", () => {
-          missingPictures.add(name);
-          entry.image = null;
-          drawImage(entry, image, leaf);
-        });
       }
       entry.el.insertBefore(picture, entry.el.firstChild);
     }
@@ -158,10 +154,10 @@
     el.classList.add("button");
     el.classList.toggle("disabled", !entry.interactable);
     el.setAttribute("aria-disabled", entry.interactable ? "false" : "true");
+    el.tabIndex = entry.covered ? -1 : 0;
     if (entry.buttonBound) return;
     entry.buttonBound = true;
     el.setAttribute("role", "button");
-    el.tabIndex = 0;
     const release = () => {
       if (!entry.held) return;
       entry.held = false;
@@ -302,7 +298,14 @@
   // ---- sounds: content/sounds/NAME, started again whenever the program's play count grows.
   function drawAudio(entry, audio) {
     const clip = String(audio.clip || "");
-    if (!MEDIA_NAME.test(clip)) return;
+    const plays = Number(audio.plays) || 0;
+    if (!MEDIA_NAME.test(clip) || !sounds.has(clip)) {
+      // A clip the program does not have: a sound that plays once ends at once, as if it had played.
+      stopAudio(entry);
+      if (audio.playing && !audio.loop && plays !== entry.silentPlays) post({ kind: "audio_ended", id: entry.id });
+      entry.silentPlays = plays;
+      return;
+    }
     if (!entry.player || entry.player.clip !== clip) {
       stopAudio(entry);
       const player = new Audio(withToken("/sounds/" + clip));
@@ -316,7 +319,6 @@
     const player = entry.player.element;
     player.loop = !!audio.loop;
     player.volume = Math.min(Math.max(Number(audio.volume) || 0, 0), 1);
-    const plays = Number(audio.plays) || 0;
     if (audio.playing && plays !== entry.player.plays) {
       player.currentTime = 0;
       player.play().catch(() => {
@@ -331,6 +333,16 @@
     if (!entry.player) return;
     entry.player.element.pause();
     entry.player = null;
+  }
+  // When the game has ended: every sound stops loading too, as its server is going away.
+  function silenceAll() {
+    for (const entry of drawn.values()) {
+      if (!entry.player) continue;
+      const player = entry.player.element;
+      stopAudio(entry);
+      player.removeAttribute("src");
+      player.load();
+    }
   }
 
   // ---- layout hints: how an object arranges its children, and its own size and place.
@@ -405,6 +417,7 @@
     const children = Array.isArray(object.children) ? object.children : [];
     entry.scrollView = object.scroll_view || null;
     entry.hasButton = !!object.button;
+    entry.covered = !!object.covered;
 
     const hasControl = !!(object.toggle || object.slider || object.scrollbar || object.input || object.dropdown);
     if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
@@ -430,9 +443,20 @@
     if (object.audio) drawAudio(entry, object.audio);
     else stopAudio(entry);
 
+    // A control under a blocking panel can be neither focused nor used from the keyboard.
+    el.classList.toggle("covered", entry.covered);
+    if (entry.parts.control) entry.parts.control.tabIndex = entry.covered ? -1 : 0;
+    if (entry.covered) entry.kids.tabIndex = -1;  // a scrolling area would take the focus
+    else entry.kids.removeAttribute("tabindex");
+    if (entry.covered && (document.activeElement === el || document.activeElement === entry.parts.control)) {
+      document.activeElement.blur();
+    }
+
     // Pictures, labels and controls catch the pointer; empty containers let it through to what
     // lies below, as the original screens expect.
-    el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView));
+    // A blocking panel catches every pointer over it, drawn or not.
+    el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView ||
+      object.blocker));
     // An object with nothing to draw and no wanted size (a sound, a script holder) takes no room.
     const sized = object.layout && (object.layout.width > 0 || object.layout.height > 0);
     el.classList.toggle("empty", !children.length && !sized &&
@@ -453,10 +477,20 @@
     while (container.children.length > elements.length) container.lastElementChild.remove();
   }
 
+  // Whether a blocking panel is shown anywhere in the object's subtree.
+  function holdsBlocker(object) {
+    return !!object.blocker || (Array.isArray(object.children) && object.children.some(holdsBlocker));
+  }
+
   function render(snapshot) {
     const seen = new Set();
     const roots = Array.isArray(snapshot.roots) ? snapshot.roots : [];
     placeChildren(screen, roots.map((root) => update(root, null, seen, 0)));
+    // Whole layers below the one that holds the top blocking panel are out of reach, scrolling
+    // areas and all; within that layer the snapshot marks each covered control.
+    let top = -1;
+    roots.forEach((root, index) => { if (holdsBlocker(root)) top = index; });
+    roots.forEach((root, index) => { drawn.get(root.id).el.inert = index < top; });
     for (const [id, entry] of drawn) {
       if (!seen.has(id)) {
         stopAudio(entry);
@@ -468,28 +502,80 @@
     screen.dataset.version = String(version);
   }
 
-  // ---- the long poll: the answer comes when the snapshot changed, or "unchanged" after a while.
+  // ---- the socket: the program pushes the whole snapshot after each frame that changed it, and the
+  // first one as soon as the socket opens, so a page that reconnects is at once up to date.
   const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-  async function poll() {
-    for (;;) {
-      try {
-        const answer = await fetch(withToken("/snapshot?since=" + version), { cache: "no-store" });
-        if (!answer.ok) {
-          showStatus(answer.status === 403 ? "无权访问：请用程序给出的地址打开" : "游戏无应答");
-          await pause(2000);
-          continue;
-        }
-        const reading = await answer.json();
-        hideStatus();
-        if (!reading.unchanged) {
-          version = reading.version;
-          render(reading.snapshot);
-        }
-      } catch (e) {
-        showStatus("与游戏的连接已断开，正在重连……");
-        await pause(1000);
-      }
+  let gameOver = false;
+
+  function take(message) {
+    if (message.type === "snapshot") {
+      version = Number(message.version) || 0;
+      render(message.snapshot || {});
+    } else if (message.type === "hello") {
+      pictures = new Set(Array.isArray(message.pictures) ? message.pictures.map(String) : []);
+      sounds = new Set(Array.isArray(message.sounds) ? message.sounds.map(String) : []);
+    } else if (message.type === "answer") {
+      answers.push(message);
+      if (answers.length > 50) answers.shift();
+      screen.dataset.lastAnswer = message.ok ? "ok" : String(message.error || "");
+    } else if (message.type === "quit") {
+      gameOver = true;
+      silenceAll();
+      showStatus("游戏已退出");
+      screen.classList.add("over");
     }
   }
-  poll();
+
+  // Why the socket would not open: a refused address (a tab of an earlier run, whose token is no
+  // longer good) is not worth retrying; a game that is not there yet is.
+  async function refused() {
+    try {
+      const answer = await fetch(location.href, { cache: "no-store" });
+      return answer.status === 403;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function connect() {
+    return new Promise((closed) => {
+      const scheme = location.protocol === "https:" ? "wss://" : "ws://";
+      const opened = new WebSocket(scheme + location.host + withToken("/socket"));
+      let wasOpen = false;
+      opened.addEventListener("open", () => {
+        wasOpen = true;
+        socket = opened;
+        hideStatus();
+      });
+      opened.addEventListener("message", (e) => {
+        let message;
+        try {
+          message = JSON.parse(e.data);
+        } catch (error) {
+          return;
+        }
+        take(message);
+      });
+      opened.addEventListener("close", () => {
+        if (socket === opened) socket = null;
+        closed(wasOpen);
+      });
+    });
+  }
+
+  async function stayConnected() {
+    let wait = 250;
+    while (!gameOver) {
+      const wasOpen = await connect();
+      if (gameOver) return;
+      if (await refused()) {
+        showStatus("无权访问：请打开游戏启动时打印的地址");
+        return;
+      }
+      showStatus("与游戏的连接已断开，正在重连……");
+      wait = wasOpen ? 250 : Math.min(wait * 2, 4000);
+      await pause(wait);
+    }
+  }
+  stayConnected();
 })();

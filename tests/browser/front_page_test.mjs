@@ -6,16 +6,12 @@ import { mkdirSync } from "node:fs";
 import { request } from "node:http";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, labelOf, loadPlaywright, playInChromium } from "./harness.mjs";
+import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
 
-const lifesim = process.argv[2];
-if (!lifesim) {
-  console.error("usage: node front_page_test.mjs PATH/TO/lifesim");
-  process.exit(2);
-}
+const lifesim = lifesimArgument("front_page_test.mjs");
 
 // A raw request, so the Host header can be set to what another site's page would send.
 function status(url, headers = {}) {
@@ -38,8 +34,10 @@ async function showsText(page, name, words) {
   return true;
 }
 
-await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, url }) => {
+await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, url, game, context }) => {
   const base = new URL(url);
+  await watchSockets(page);
+  const icon = page.waitForResponse((answer) => answer.url().includes("/favicon.svg"), { timeout: 10_000 });
   const dialogs = [];
   page.on("dialog", (dialog) => {
     dialogs.push(dialog.message());
@@ -112,14 +110,65 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   check(await page.locator(`${byName("locked_button")}.disabled`).count() === 1, "a locked button is drawn disabled");
   check(await page.locator(`${byName("seal_image")} .box`).count() === 1, "a missing picture is a plain box");
 
+  // Only the top layer acts: with the popup open, Tab and Enter reach its own control only, and a
+  // mouse over the covered tip hits the popup.
+  await page.click(byName("popup_open_button"));
+  check(await showsText(page, "popup_label", "弹窗已开"), "the popup opens");
+  const tip = await page.locator(byName("tip_button")).boundingBox();
+  await page.mouse.click(tip.x + tip.width / 2, tip.y + tip.height / 2);
+  await page.waitForTimeout(200);
+  check((await page.textContent(labelOf("tip_label"))) === "提示未读", "a click on a covered button does not reach it");
+  const walk = [];
+  for (let i = 0; i < 12; i++) {
+    await page.keyboard.press("Tab");
+    walk.push(await page.evaluate(() => {
+      const at = document.activeElement;
+      if (!at || at === document.body) return "body";
+      return at.closest("[data-name=popup_layer]") ? "popup:" + at.closest("[data-name]").dataset.name : "covered:" + (at.closest("[data-name]")?.dataset.name || at.tagName);
+    }));
+  }
+  check(walk.every((stop) => !stop.startsWith("covered:")), "a Tab walk never lands on a covered control: " + walk.join(" "));
+  check(walk.includes("popup:popup_close_button"), "and does reach the popup's own button");
+  await page.focus(byName("popup_close_button"));
+  await page.keyboard.press("Enter");
+  check(await showsText(page, "popup_label", "弹窗已关"), "Enter on the popup's button closes it");
+  check((await page.textContent(labelOf("tip_label"))) === "提示未读", "and nothing below it was pressed");
+
+  // A dropped socket reconnects and gets the whole screen again.
+  await page.evaluate(() => window.__sockets.at(-1).close());
+  await page.waitForFunction(() => window.__sockets.length === 2 && window.__sockets[1].readyState === 1, null, { timeout: 10_000 });
+  await page.waitForFunction(() => document.getElementById("status").hidden, null, { timeout: 10_000 });
+  await page.click(byName("greet_button"));
+  check(await showsText(page, "greeting", "问候了 2 次"), "after a reconnect the page plays on");
+
+  // A second tab sees what the first one did.
+  const other = await context.newPage();
+  await other.goto(url);
+  await other.waitForSelector(byName("greet_button"));
+  await page.click(byName("greet_button"));
+  check(await showsText(other, "greeting", "问候了 3 次"), "a second tab follows the game");
+  await other.close();
+
   const noToken = new URL("/", base);
   check((await status(noToken)) === 403, "a request without the token is refused");
   check((await status(url, { Host: "attacker.example:" + base.port })) === 403, "a foreign Host header is refused");
   check((await status(url)) === 200, "the token and the served host are let in");
+  check((await page.title()) === "百世问道", "the page's title is the game's name");
+  check((await icon).status() === 200, "and its icon is served");
 
   mkdirSync(join(here, "artifacts"), { recursive: true });
   await page.screenshot({ path: join(here, "artifacts", "front_page_phone.png") });
   await page.setViewportSize({ width: 1280, height: 800 });
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(here, "artifacts", "front_page_desktop.png") });
+
+  // The game's own quit control ends it: the page says so and does not try to reconnect.
+  const ended = new Promise((done) => game.on("exit", (code) => done(code)));
+  await page.click(byName("quit_button"));
+  await page.waitForFunction(() => document.getElementById("status").textContent === "游戏已退出", null, { timeout: 10_000 });
+  check(true, "quitting shows 游戏已退出");
+  check((await ended) === 0, "and the program ends cleanly");
+  await page.waitForTimeout(1500);
+  check(await page.evaluate(() => window.__sockets.length === 2 && document.getElementById("status").textContent === "游戏已退出"),
+        "without a try to reconnect");
 });

@@ -15,6 +15,16 @@ export async function loadPlaywright(here) {
   return import("playwright-core");
 }
 
+// The lifesim that a test was given as its one argument; exits 2 with the usage when there is none.
+export function lifesimArgument(testFile) {
+  const lifesim = process.argv[2];
+  if (!lifesim) {
+    console.error(`usage: node ${testFile} PATH/TO/lifesim`);
+    process.exit(2);
+  }
+  return lifesim;
+}
+
 export function onPath(name) {
   for (const folder of (process.env.PATH || "").split(delimiter)) {
     const candidate = join(folder, name);
@@ -63,8 +73,23 @@ export function check(condition, what) {
 export const byName = (name) => `[data-name="${name}"]`;
 export const labelOf = (name) => `${byName(name)} > .label`;
 
+// Records every WebSocket the page opens in window.__sockets, so that a test can close one as a
+// dropped connection would, and count the page's reconnects. Runs before the page's own script.
+export async function watchSockets(page) {
+  await page.addInitScript(() => {
+    const Real = window.WebSocket;
+    window.__sockets = [];
+    window.WebSocket = class extends Real {
+      constructor(...args) {
+        super(...args);
+        window.__sockets.push(this);
+      }
+    };
+  });
+}
+
 // Runs one browser test against a fresh lifesim: starts it with `args`, opens its page in a
-// phone-sized Chromium tab and hands `{ page, url }` to `body`; then checks that the page raised
+// phone-sized Chromium tab and hands `{ page, url, game, context }` to `body`; then checks that the page raised
 // no script errors, tears everything down and exits 0, or 1 on the first failed check or after
 // `limitSeconds`. `cleanup` runs last either way.
 export async function playInChromium(chromium, lifesim, args, limitSeconds, body, cleanup = () => {}) {
@@ -79,11 +104,17 @@ export async function playInChromium(chromium, lifesim, args, limitSeconds, body
   try {
     const url = await address;
     browser = await launchChromium(chromium);
-    const page = await browser.newPage({ viewport: { width: 412, height: 860 }, hasTouch: false });
+    const context = await browser.newContext({ viewport: { width: 412, height: 860 }, hasTouch: false });
+    const page = await context.newPage();
     const pageErrors = [];
     page.on("pageerror", (error) => pageErrors.push(String(error)));
-    await body({ page, url });
-    check(pageErrors.length === 0, "the page raised no script errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
+    page.on("requestfailed", (request) => console.log("request failed: " + request.url().replace(/token=[0-9a-f]+/, "token=…")));
+    // A failed request (a missing picture or sound, a refused icon) shows as an error in the console.
+    page.on("console", (message) => {
+      if (message.type() === "error") pageErrors.push("console: " + message.text());
+    });
+    await body({ page, url, game, context });
+    check(pageErrors.length === 0, "the page raised no script or console errors" + (pageErrors.length ? ": " + pageErrors.join("; ") : ""));
   } catch (error) {
     failed = true;
     console.error(error instanceof Error ? error.message : String(error));

@@ -6,16 +6,12 @@ import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, labelOf, loadPlaywright, playInChromium } from "./harness.mjs";
+import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
 
-const lifesim = process.argv[2];
-if (!lifesim) {
-  console.error("usage: node title_page_test.mjs PATH/TO/lifesim");
-  process.exit(2);
-}
+const lifesim = lifesimArgument("title_page_test.mjs");
 
 const dataDir = mkdtempSync(join(tmpdir(), "lifesim-title-page-"));
 const shown = async (page, name) => (await page.locator(byName(name)).count()) > 0;

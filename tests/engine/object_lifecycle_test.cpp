@@ -202,4 +202,51 @@ TEST_F(lifecycle, exceptions_in_lifecycle_calls_are_logged_with_their_place_and_
   EXPECT_THAT(lines[1].context, ::testing::HasSubstr("update"));
 }
 
+TEST_F(lifecycle, on_enable_waits_for_its_own_awake_even_when_that_awake_adds_a_component) {
+  struct builder : engine::component {
+    std::vector<std::string>* journal = nullptr;
+    void awake() override {
+      journal->push_back("builder:awake begins");
+      object().add_component<recorder>(*journal, "added");
+      journal->push_back("builder:awake ends");
+    }
+    void on_enable() override { journal->push_back("builder:enable"); }
+  };
+  auto holder = root->add_child("holder");
+  holder->set_active(false);
+  holder->add_component<builder>()->journal = &journal;
+  holder->set_active(true);
+  EXPECT_THAT(journal, ElementsAre("builder:awake begins", "added:awake", "added:enable", "builder:awake ends",
+                                   "builder:enable"));
+}
+
+// A listener's fault names the control it belongs to, and the last calls of a destroyed object
+// name the place it had before it was taken out of the tree.
+TEST_F(lifecycle, faults_in_listeners_and_in_the_last_calls_of_a_destroyed_object_name_their_place) {
+  struct faulty_end : engine::component {
+    void on_disable() override { throw std::runtime_error("disable fault"); }
+    void on_destroy() override { throw std::runtime_error("destroy fault"); }
+  };
+  std::vector<engine::log_entry> lines;
+  engine::log::set_echo(false);
+  auto id = engine::log::subscribe([&](const engine::log_entry& e) { lines.push_back(e); });
+  auto panel = root->add_child("panel");
+  auto b = panel->add_child("ok_button")->add_component<engine::button>();
+  b->on_click.add_listener([] { throw std::runtime_error("listener fault"); });
+  b->click();
+  panel->add_child("closing")->add_child("inner")->add_component<faulty_end>();
+  engine::destroy(panel->find("closing"));
+  rt.frames(1);
+  engine::log::unsubscribe(id);
+  engine::log::set_echo(true);
+
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[0].context, ::testing::HasSubstr("root/panel/ok_button"));
+  EXPECT_THAT(lines[0].context, ::testing::HasSubstr("listener"));
+  EXPECT_THAT(lines[1].text, ::testing::HasSubstr("disable fault"));
+  EXPECT_THAT(lines[1].context, ::testing::HasSubstr("root/panel/closing/inner"));
+  EXPECT_THAT(lines[2].text, ::testing::HasSubstr("destroy fault"));
+  EXPECT_THAT(lines[2].context, ::testing::HasSubstr("root/panel/closing/inner"));
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 
 #include "engine/app.hpp"
@@ -39,6 +41,24 @@ TEST(random_source, floats_include_both_ends) {
   engine::random::script_floats({0.0f, 1.0f});
   EXPECT_EQ(engine::random::range(2.0f, 4.0f), 2.0f);
   EXPECT_EQ(engine::random::range(2.0f, 4.0f), 4.0f);
+}
+
+// Ends where min + (max - min) * t rounds past the maximum, or short of it at t = 1.
+TEST(random_source, a_float_range_never_passes_its_maximum_and_gives_it_exactly) {
+  struct {
+    float min, max;
+  } ranges[] = {{-0x1.826e1ap+2f, 0x1.645694p+2f}, {-0x1.c42ffcp+2f, 0x1.242eccp+3f},
+                {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}};
+  const float below_one = std::nextafter(1.0f, 0.0f);
+  for (auto& r : ranges) {
+    engine::random::script_floats({1.0f, below_one, 0.5f});
+    EXPECT_EQ(engine::random::range(r.min, r.max), r.max) << r.max;
+    EXPECT_LE(engine::random::range(r.min, r.max), r.max) << r.max;
+    float middle = engine::random::range(r.min, r.max);
+    EXPECT_TRUE(std::isfinite(middle) && middle >= r.min && middle <= r.max) << r.max;
+  }
+  engine::random::seed(5);
+  for (int i = 0; i < 20000; ++i) ASSERT_LE(engine::random::range(-0x1.826e1ap+2f, 0x1.645694p+2f), 0x1.645694p+2f);
 }
 
 TEST(random_source, seeds_reproduce_and_scripts_come_first) {

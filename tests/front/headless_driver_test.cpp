@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/app.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
@@ -70,7 +71,7 @@ TEST_F(headless, texts_are_plain_and_in_drawing_order) {
   EXPECT_EQ(all[0], "控件试验\n每种控件一件");
   EXPECT_EQ(all[1], "问候");
   EXPECT_EQ(all[2], "尚未问候");
-  EXPECT_EQ(all.back(), "<script>alert(1)</script> 朱砂 大字 斜体 粗体");
+  EXPECT_TRUE(shows("<script>alert(1)</script> 朱砂 大字 斜体 粗体"));
   EXPECT_FALSE(shows("秘密"));
 }
 
@@ -78,7 +79,7 @@ TEST_F(headless, buttons_lists_only_those_a_person_could_press) {
   auto list = ask({{"cmd", "buttons"}})["buttons"];
   std::vector<std::string> captions;
   for (auto& b : list) captions.push_back(b["caption"]);
-  EXPECT_EQ(captions, (std::vector<std::string>{"问候", "按住", "鸣钟"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"问候", "按住", "鸣钟", "退出", "知道了", "弹窗"}));
   EXPECT_EQ(list[0]["name"], "greet_button");
   EXPECT_EQ(list[0]["id"], id_of("greet_button"));
 }
@@ -120,6 +121,57 @@ TEST_F(headless, refuses_controls_that_are_missing_hidden_or_locked) {
     EXPECT_NE(answer.value("error", "").find(c.reason), std::string::npos) << c.command << " -> " << answer;
   }
   EXPECT_TRUE(shows("尚未问候"));
+}
+
+// The popup blocks input: the driver, like a mouse, reaches only what lies on top of it.
+TEST_F(headless, only_the_top_layer_acts) {
+  ask({{"cmd", "click"}, {"text", "弹窗"}});
+  ASSERT_TRUE(shows("弹窗已开"));
+  auto list = ask({{"cmd", "buttons"}})["buttons"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["name"], "popup_close_button");
+  for (auto& covered : {json{{"cmd", "click"}, {"name", "tip_button"}}, json{{"cmd", "click"}, {"text", "问候"}},
+                        json{{"cmd", "set"}, {"name", "volume_slider"}, {"value", 3}}}) {
+    auto answer = ask(covered);
+    EXPECT_EQ(answer["ok"], false) << covered;
+    EXPECT_NE(answer.value("error", "").find("control covered by a panel: canvas/"), std::string::npos) << answer;
+  }
+  // Two boxes say 知道了: the one on top is the one clicked.
+  EXPECT_EQ(ask({{"cmd", "click"}, {"text", "知道了"}})["ok"], true);
+  EXPECT_TRUE(shows("弹窗已关"));
+  EXPECT_TRUE(shows("提示未读"));
+  EXPECT_TRUE(shows("尚未问候"));
+  EXPECT_EQ(ask({{"cmd", "click"}, {"text", "知道了"}})["ok"], true);
+  EXPECT_TRUE(shows("提示已读"));
+}
+
+TEST_F(headless, a_quit_from_the_game_ends_the_session_after_its_frame) {
+  std::istringstream in("{\"cmd\":\"click\",\"text\":\"退出\"}\n{\"cmd\":\"frames\",\"n\":1}\n");
+  std::ostringstream out;
+  driver.run(in, out);
+  EXPECT_EQ(out.str(), "{\"id\":" + std::to_string(id_of("quit_button")) + ",\"ok\":true}\n");
+  EXPECT_TRUE(driver.finished());
+  engine::app::reset_quit();
+}
+
+TEST_F(headless, a_line_past_the_limit_is_refused_unread_and_the_session_goes_on) {
+  std::string input(3 * 1024 * 1024, 'x');
+  input += "\n{\"cmd\":\"click\",\"text\":\"问候\"}\n";
+  std::istringstream in(input);
+  std::ostringstream out;
+  driver.run(in, out);
+  std::istringstream lines(out.str());
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_NE(json::parse(first)["error"].get<std::string>().find("too long"), std::string::npos);
+  EXPECT_EQ(json::parse(second)["ok"], true);
+  EXPECT_TRUE(shows("问候了 1 次"));
+}
+
+TEST_F(headless, a_nul_in_a_name_does_not_cut_the_error) {
+  auto answer = ask({{"cmd", "click"}, {"text", std::string("无\0此钮", 10)}});
+  EXPECT_EQ(answer["error"], "no shown interactable button says '" + std::string("无\0此钮", 10) + "'");
 }
 
 TEST_F(headless, set_moves_each_kind_of_control_and_fires_its_listeners) {

@@ -115,30 +115,4 @@ TEST(snapshot_store, version_grows_only_when_the_text_changes) {
   EXPECT_EQ(latest.text, "b");
 }
 
-TEST(snapshot_store, long_poll_answers_at_once_or_after_its_patience) {
-  front::snapshot_store store;
-  store.publish("a");
-  auto behind = store.wait_newer(0, std::chrono::hours(1));
-  EXPECT_TRUE(behind.changed);
-  EXPECT_EQ(behind.text, "a");
-  auto current = store.wait_newer(1, std::chrono::milliseconds(0));
-  EXPECT_FALSE(current.changed);
-  EXPECT_EQ(current.version, 1u);
-}
-
-TEST(snapshot_store, a_waiting_poll_wakes_on_publish_and_on_close) {
-  front::snapshot_store store;
-  store.publish("a");
-  std::thread publisher([&] { store.publish("b"); });
-  auto woken = store.wait_newer(1, std::chrono::hours(1));
-  publisher.join();
-  EXPECT_TRUE(woken.changed);
-  EXPECT_EQ(woken.text, "b");
-
-  std::thread closer([&] { store.close(); });
-  auto closed = store.wait_newer(2, std::chrono::hours(1));
-  closer.join();
-  EXPECT_FALSE(closed.changed);
-}
-
 }  // namespace

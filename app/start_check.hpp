@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the program makes sure of before it shows the game, so that a broken set-up ends with one
+// clear line instead of a game that errs on every click.
+
+// Makes the data folder (and its parents) and writes and removes a file in it. Returns the line
+// that says which folder failed and why, or nothing when saves can be kept there.
+std::optional<std::string> check_data_folder(const std::filesystem::path& folder);
+
+// Checks that the content folder holds a pack that can be read: settings.ini, and a text/ folder
+// with JSON assets, each of them readable and well formed. Returns the line that names the
+// folder or file and the fault, or nothing.
+std::optional<std::string> check_content_folder(const std::filesystem::path& folder);

@@ -1,0 +1,109 @@
+#pragma once
+
+// Runs the built lifesim as a child process for the tests of the program as a whole: standard
+// input from /dev/null, standard output and error into files that the test reads.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace app_test {
+
+class lifesim_process {
+public:
+  explicit lifesim_process(std::vector<std::string> arguments) {
+    static int runs = 0;
+    auto stem = std::filesystem::temp_directory_path() /
+                ("lifesim-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    out_path_ = stem.string() + ".out";
+    err_path_ = stem.string() + ".err";
+    arguments.insert(arguments.begin(), LIFESIM_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  }
+  ~lifesim_process() {
+    if (!exit_code_) {
+      ::kill(pid_, SIGKILL);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(out_path_, ignored);
+    std::filesystem::remove(err_path_, ignored);
+  }
+  lifesim_process(const lifesim_process&) = delete;
+  lifesim_process& operator=(const lifesim_process&) = delete;
+
+  // The exit code once the program ended within `patience`; nothing while it runs on.
+  std::optional<int> wait(std::chrono::milliseconds patience) {
+    auto until = std::chrono::steady_clock::now() + patience;
+    while (!exit_code_) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= until) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return exit_code_;
+  }
+  void stop() {
+    if (!exit_code_) ::kill(pid_, SIGTERM);
+    wait(std::chrono::seconds(20));
+  }
+
+  std::string out() const { return read(out_path_); }
+  std::string err() const { return read(err_path_); }
+
+  // The port of the address it printed, waiting for it up to `patience`; 0 if none came.
+  int printed_port(std::chrono::milliseconds patience) {
+    auto until = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < until) {
+      auto text = out();
+      auto at = text.find("http://127.0.0.1:");
+      if (at != std::string::npos && text.find("/?token=", at) != std::string::npos) {
+        return std::stoi(text.substr(at + 17));
+      }
+      if (wait(std::chrono::milliseconds(0))) return 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+  }
+
+private:
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  pid_t pid_ = 0;
+  std::optional<int> exit_code_;
+  std::string out_path_;
+  std::string err_path_;
+};
+
+}  // namespace app_test

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lifesim_process.hpp"
+#include "tests/front/page_client.hpp"
+
+namespace {
+
+using app_test::lifesim_process;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary one, gone with the test.
+struct scratch {
+  fs::path root = fs::temp_directory_path() / ("lifesim-start-" + std::to_string(::getpid()));
+  scratch() { fs::create_directories(root); }
+  ~scratch() { fs::remove_all(root); }
+};
+
+// The checked start: a set-up the game cannot run with ends before any address is printed, with
+// one line that names the folder and says what is wrong.
+TEST(checked_start, a_bad_data_or_content_folder_ends_the_program_with_its_reason) {
+  scratch place;
+  std::ofstream(place.root / "a_file") << "not a folder";
+  fs::create_directories(place.root / "empty_content");
+  fs::create_directories(place.root / "broken_content" / "text");
+  std::ofstream(place.root / "broken_content" / "settings.ini") << "debug_build = false\n";
+  std::ofstream(place.root / "broken_content" / "text" / "buff.json") << "[{\"id\": 1,";
+  auto good_data = (place.root / "data").string();
+  struct case_ {
+    std::vector<std::string> arguments;
+    std::string reason;
+  } cases[] = {
+      {{"--data-dir", (place.root / "a_file" / "saves").string()}, "cannot make the data folder"},
+      {{"--data-dir", "/proc/lifesim-saves"}, "cannot make the data folder '/proc/lifesim-saves'"},
+      {{"--data-dir", good_data, "--content-dir", (place.root / "missing").string()}, "the content folder"},
+      {{"--data-dir", good_data, "--content-dir", (place.root / "empty_content").string()}, "no readable settings.ini"},
+      {{"--data-dir", good_data, "--content-dir", (place.root / "broken_content").string()}, "buff.json' is not well-formed JSON"},
+  };
+  for (auto& c : cases) {
+    auto arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--no-open", "--port", "0"});
+    lifesim_process game(arguments);
+    EXPECT_EQ(game.wait(std::chrono::seconds(20)), 1) << c.reason;
+    EXPECT_THAT(game.err(), HasSubstr(c.reason));
+    EXPECT_EQ(game.out().find("play at"), std::string::npos) << c.reason;
+  }
+  lifesim_process headless({"--headless", "--data-dir", (place.root / "a_file").string()});
+  EXPECT_EQ(headless.wait(std::chrono::seconds(20)), 1);
+}
+
+TEST(checked_start, a_second_game_on_a_used_port_says_so_and_the_first_plays_on) {
+  scratch place;
+  auto data = (place.root / "data").string();
+  lifesim_process first({"--no-open", "--port", "0", "--data-dir", data, "--test-scene"});
+  int port = first.printed_port(std::chrono::seconds(30));
+  ASSERT_NE(port, 0) << first.err();
+  lifesim_process second({"--no-open", "--port", std::to_string(port), "--data-dir", data, "--test-scene"});
+  EXPECT_EQ(second.wait(std::chrono::seconds(20)), 1);
+  EXPECT_THAT(second.err(), HasSubstr("port " + std::to_string(port) + " on 127.0.0.1 is already in use"));
+  EXPECT_THAT(second.err(), HasSubstr("--port"));
+  EXPECT_EQ(second.out().find("play at"), std::string::npos);
+  EXPECT_EQ(first.wait(std::chrono::milliseconds(200)), std::nullopt);
+  auto printed = first.out();
+  auto token = printed.substr(printed.find("?token=") + 7, 32);
+  EXPECT_EQ(page_test::status_of(port, page_test::get_request(port, "/?token=" + token)), 200);
+  first.stop();
+  EXPECT_EQ(first.wait(std::chrono::seconds(1)), 0);
+}
+
+}  // namespace
