@@ -1,4 +1,5 @@
 #include "engine/runtime.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "life/add_point_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "panels/game_controls.hpp"
@@ -14,6 +15,7 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
   // The race panel covers the game panel until a race is chosen.
   auto race = game_panel(canvas, "select_race_plane", false);
   ui.select_race_plane = race;
+  race->add_component<engine::input_blocker>();
   game_label(*race, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
   ui.man_button = game_button(*race, "man_button", "人族");
   ui.sprite_button = game_button(*race, "sprite_button", "妖族");

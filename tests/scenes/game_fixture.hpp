@@ -16,6 +16,7 @@
 #include "engine/runtime.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/main_manager.hpp"
 #include "tests/support/fresh_installation.hpp"
@@ -63,12 +64,12 @@ struct game_fixture : ::testing::Test {
 
   game::main_manager& manager() const { return engine::find_object_of_type<game::main_manager>().get(); }
 
-  // The first shown object of that name anywhere, or null.
+  // The first shown object of that name anywhere that no blocking panel covers, or null.
   engine::ref<engine::game_object> shown(const std::string& name) const {
     engine::ref<engine::game_object> found;
     rt.walk_all([&](const engine::game_object& node) {
       if (!node.active_in_hierarchy()) return engine::game_object::walk_step::skip_children;
-      if (node.name == name) {
+      if (node.name == name && !engine::is_covered(rt, node)) {
         found = rt.find_by_id(node.id());
         return engine::game_object::walk_step::stop;
       }

@@ -19,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "events/event_system.hpp"
 #include "life/game_base_ui.hpp"
+#include "shell/course_plane.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/main_manager.hpp"
 #include "tests/support/fresh_installation.hpp"
@@ -33,6 +34,10 @@ struct game_scene_fixture : ::testing::Test {
   test_support::fresh_installation installation{"game-scene"};
   engine::runtime rt;
   std::vector<engine::log_entry> logged;
+  // The titles of the tutorial popups the screen opened with, oldest first.
+  std::vector<std::string> opening_tutorials;
+  // Whether the screen opened on the race panel.
+  bool race_panel_opened = false;
   engine::log::token listening = 0;
 
   void SetUp() override {
@@ -44,6 +49,17 @@ struct game_scene_fixture : ::testing::Test {
     rt.load_scene(2);
     rt.frames(2);
     ASSERT_TRUE(game::game_base_ui::instance) << first_error();
+    // What the screen opened with, before the fixture clears it away as a person would once a
+    // race is chosen and the first tutorials are read: then nothing covers the main screen.
+    race_panel_opened = ui().select_race_plane->active_self();
+    for (const auto& child : ui().object().children()) {
+      if (const auto popup = child->get_component<game::course_plane>()) {
+        opening_tutorials.push_back(popup->title->value);
+        engine::destroy(child);
+      }
+    }
+    ui().select_race_plane->set_active(false);
+    rt.frames(1);
     ui().sp->max_ac_point = 60;
     ui().sp->ac_point = 240;
     ui().p->age = 16;

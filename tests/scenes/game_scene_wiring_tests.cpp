@@ -47,10 +47,10 @@ TEST_F(game_screen, a_new_world_is_seeded_with_its_pools_and_the_first_tutorials
   const auto extra = game::extra_activaty::get_extra_activaty_list().at(1);
   EXPECT_THAT(activity_names(sp().extra_activaty_list), Contains(extra.name));
   EXPECT_THAT(activity_names(sp().area_maps.at(0)), Contains("聚宝坊"));
-  EXPECT_TRUE(ui().select_race_plane->active_self());
+  EXPECT_TRUE(race_panel_opened);
 
-  ASSERT_EQ(popups(ui()).size(), 2u);
-  EXPECT_EQ(popups(ui()).front()->title->value, "教程:" + game::course::get_course_list().at(1).name);
+  ASSERT_EQ(opening_tutorials.size(), 2u);
+  EXPECT_EQ(opening_tutorials.front(), "教程:" + game::course::get_course_list().at(1).name);
   EXPECT_THAT(game::player_data::load().course_data, ElementsAre(1, 2));
   rt.load_scene(2);
   rt.frames(2);
