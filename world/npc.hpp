@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -31,7 +32,7 @@ struct npc : player {
   bool can_invatation_partant = true;
   bool can_xiagu = true;
   int heart_value = 0;
-  std::string npc_id;
+  std::optional<std::string> npc_id;
   std::vector<int> npc_nature;
   std::vector<favorite_gift> favorite_gift_pool;
   std::vector<game::gift_type> like_gift_type;

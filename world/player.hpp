@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -53,7 +54,8 @@ struct player : Ifind_jingjie, std::enable_shared_from_this<player> {
   int reward_money = 0;
   int body_art = 0;
   int intelligence = 0;
-  std::string name;
+  // Null until the life names the character.
+  std::optional<std::string> name;
   int zhuangbei = -1;
   int fuyun = 0;
   game::team team{team_type::none};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,8 +26,9 @@ struct skill {
   static constexpr int extra_body_art_skill_num = 120;
 
   int id = 0;
-  std::string name;
-  std::string info;
+  // Null in a record that no catalogue entry filled.
+  std::optional<std::string> name;
+  std::optional<std::string> info;
   int exp = 0;
   int level = 1;
   int use_exp = 0;

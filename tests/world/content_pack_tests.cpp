@@ -42,7 +42,7 @@ TEST_F(content_pack, every_item_sits_at_the_index_of_its_id_in_the_asset_of_its_
     for (std::size_t i = 0; i < list.size(); ++i) {
       EXPECT_EQ(list.at(i)->id, static_cast<int>(i)) << "kind " << kind;
       EXPECT_EQ(static_cast<int>(list.at(i)->item_Type), kind) << "kind " << kind << " id " << i;
-      EXPECT_FALSE(list.at(i)->name.empty()) << "kind " << kind << " id " << i;
+      EXPECT_FALSE(game::or_empty(list.at(i)->name).empty()) << "kind " << kind << " id " << i;
     }
   }
 }
@@ -64,11 +64,11 @@ TEST_F(content_pack, the_items_the_rules_name_exist) {
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(insects.at(i)->name, insect_names[i]);
     EXPECT_GT(insects.at(i)->eat_insect_num, 0);
-    EXPECT_NE(insects.at(i)->use_info.find("#pi_basevalue#"), std::string::npos);
+    EXPECT_NE(game::or_empty(insects.at(i)->use_info).find("#pi_basevalue#"), std::string::npos);
   }
   const auto pills = game::item::get_item_list(item_type::danyao).value();
   for (std::size_t i = 0; i <= 17; ++i) {
-    EXPECT_NE(pills.at(i)->use_info.find("#danyao_basevalue#"), std::string::npos) << i;
+    EXPECT_NE(game::or_empty(pills.at(i)->use_info).find("#danyao_basevalue#"), std::string::npos) << i;
     EXPECT_FALSE(pills.at(i)->danyao_add_way.empty()) << i;
   }
 }
