@@ -39,6 +39,8 @@ void wear_down(player& p, float factor) {
 }  // namespace
 
 void player::add_buff(int i, int value1, int value2) {
+  // A character that dies here leaves the list that owned it: it must last until the call ends.
+  const std::shared_ptr<player> keep_alive = weak_from_this().lock();
   std::shared_ptr<buff> added = fresh_buff(i);
   added->value1 = value1;
   added->value2 = value2;

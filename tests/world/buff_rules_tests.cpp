@@ -79,14 +79,18 @@ TEST_F(buff_rules, a_second_heavy_injury_kills_whoever_the_life_keeps) {
   disciple->id = 1003;
   disciple->name = "山海司弟子";
   disciple->change_team(game::team_type::shanhai);
+  const std::string disciple_name = disciple->_name();
   sp().npcs.push_back(disciple);
-  disciple->add_buff(heavy, 0, 0);
-  disciple->add_buff(heavy, 0, 0);
+  const game::npc* dead_one = disciple.get();
+  disciple.reset();
+  // Only the world's list holds it while it dies.
+  sp().npcs.at(0)->add_buff(heavy, 0, 0);
+  sp().npcs.at(0)->add_buff(heavy, 0, 0);
   ASSERT_EQ(sp().npcs.size(), 1u);
-  EXPECT_NE(sp().npcs.at(0), disciple);
+  EXPECT_NE(sp().npcs.at(0).get(), dead_one);
   EXPECT_EQ(sp().npcs.at(0)->id, 1003);
   EXPECT_EQ(sp().npcs.at(0)->team.teamtype, game::team_type::shanhai);
-  EXPECT_THAT(log_lines(), ElementsAre(disciple->_name() + death));
+  EXPECT_THAT(log_lines(), ElementsAre(disciple_name + death));
 
   // A made-up enemy is no one the life keeps: it lives on, and no line is written.
   life->log.clear();
