@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.hpp"
-#include "engine/runtime.hpp"
-#include "shell/main_manager.hpp"
+#include "world/content_pack.hpp"
 #include "world/event_talk.hpp"
 #include "world/item.hpp"
 #include "world/json/json.hpp"
@@ -72,17 +70,15 @@ BENCHMARK(read_world)->Unit(benchmark::kMillisecond);
 // hands out copies, so after the first call it costs the copies and one comparison of the text.
 namespace {
 
-// The persistent manager over the shipped content pack, as the game holds it.
+// The shipped content pack, read and installed for the rules as the persistent manager does.
 struct live_manager {
-  engine::runtime rt;
-  engine::ref<game::main_manager> manager;
+  std::shared_ptr<game::content_pack> manager = std::make_shared<game::content_pack>();
 
   live_manager() {
-    rt.register_scene(0, "bench", [this] {
-      manager = engine::game_object::create("manager")->add_component<game::main_manager>();
-    });
-    rt.start(0);
+    manager->load_assets(game::content_pack::text_folder());
+    game::content::install(manager);
   }
+  ~live_manager() { game::content::install({}); }
 };
 
 void catalogue_lookup(benchmark::State& state) {

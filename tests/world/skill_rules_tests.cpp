@@ -43,7 +43,7 @@ TEST_F(skill_rules, experience_raises_at_most_one_level_per_gain_and_keeps_the_s
 
 TEST_F(skill_rules, trait_45_adds_a_fifth_truncated) {
   p().this_deskills = {45};
-  for (const auto [gain, expected] : {std::pair{4, 4}, {5, 6}, {10, 12}}) {
+  for (const auto& [gain, expected] : {std::pair{4, 4}, {5, 6}, {10, 12}}) {
     auto s = held_skill(p(), 90, {100}, {1.0f});
     s->add_exp(gain, p());
     EXPECT_EQ(s->exp, expected) << gain;
@@ -137,7 +137,9 @@ TEST_F(skill_rules, an_element_skill_at_level_5_grants_its_partner_to_the_trait_
     someone.this_deskills = r.traits;
     skill::add_skill(someone, r.reached, 5);
     EXPECT_EQ(skill::Contains(someone.skill, r.granted), r.grants) << r.reached;
-    if (r.grants) EXPECT_EQ(skill::get_skill_level(someone.skill, r.granted), 1) << r.reached;
+    if (r.grants) {
+      EXPECT_EQ(skill::get_skill_level(someone.skill, r.granted), 1) << r.reached;
+    }
   }
 }
 
