@@ -64,7 +64,8 @@ game::special_value crowded_life() {
     return someone;
   };
   sp.p = filled(std::make_shared<game::player>(), 0);
-  for (int id = 1; id <= 3; ++id) sp.partners.push_back(filled(std::make_shared<game::npc>(), id));
+  sp.partners.emplace();
+  for (int id = 1; id <= 3; ++id) sp.partners->push_back(filled(std::make_shared<game::npc>(), id));
   for (int id = 4; id < 40; ++id) sp.npcs.push_back(filled(std::make_shared<game::npc>(), id));
   return sp;
 }

@@ -142,6 +142,31 @@ date_time clock::now() {
 
 date_time clock::today() { return now().date(); }
 
+date_time clock::to_local(const date_time& reading) {
+  std::function<date_time()> source;
+  {
+    std::lock_guard guard(state().lock);
+    source = state().source;
+  }
+  std::int32_t offset_minutes = 0;
+  if (source) {
+    offset_minutes = source().offset_minutes;
+  } else {
+    const std::int64_t unix_seconds =
+        reading.utc_ticks() / date_time::ticks_per_second - days_to_unix_epoch * 86'400;
+    const auto seconds = static_cast<std::time_t>(unix_seconds);
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) throw std::out_of_range("date_time: no local time for this instant");
+    offset_minutes = static_cast<std::int32_t>(local.tm_gmtoff / 60);
+  }
+  date_time local_reading;
+  local_reading.ticks = reading.utc_ticks() + static_cast<std::int64_t>(offset_minutes) * 60 * date_time::ticks_per_second;
+  if (local_reading.ticks < 0) throw std::out_of_range("date_time: the local reading falls before the zero date");
+  local_reading.offset_minutes = offset_minutes;
+  local_reading.has_offset = true;
+  return local_reading;
+}
+
 void clock::set_source(std::function<date_time()> source) {
   std::lock_guard guard(state().lock);
   state().source = std::move(source);

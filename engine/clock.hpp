@@ -45,6 +45,9 @@ class clock {
 public:
   static date_time now();
   static date_time today();
+  // The same instant as a local reading: at the offset the machine's zone has at that instant,
+  // or, while a source is injected, at the offset of the source's now().
+  static date_time to_local(const date_time& reading);
   // Replaces the source of now(); an empty function restores the real clock.
   static void set_source(std::function<date_time()> source);
 };

@@ -6,20 +6,10 @@
 #include "events/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
+#include "world/checked.hpp"
 #include "world/event_queue_codes.hpp"
 
 namespace game {
-
-namespace {
-
-// Removes the first entry of a list that matches, if there is one.
-template <class List, class Match>
-void remove_first(List& list, Match match) {
-  const auto found = std::find_if(list.begin(), list.end(), match);
-  if (found != list.end()) list.erase(found);
-}
-
-}  // namespace
 
 void game_base_ui::creat_next_event() {
   std::vector<int>& queue = sp->next_event;
@@ -51,14 +41,7 @@ void game_base_ui::creat_event(int event_id) {
   shown->p = p;
 }
 
-void game_base_ui::remove_event(int id) {
-  special_value& world = *sp;
-  remove_first(world.timing_list, [id](const std::shared_ptr<timing_event>& t) { return t && t->add_event == id; });
-  remove_first(world.season_timing_list,
-               [id](const std::shared_ptr<season_timing_event>& t) { return t && t->add_event == id; });
-  remove_first(world.next_event, [id](int entry) { return entry == id; });
-  remove_first(world.ordinary_event_pool, [id](int entry) { return entry == id; });
-}
+void game_base_ui::remove_event(int id) { checked(sp).remove_event(id); }
 
 void game_base_ui::start_fight() {
   fight_plane->set_active(true);

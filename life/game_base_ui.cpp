@@ -43,7 +43,7 @@ void game_base_ui::update() {
   const special_value& world = *sp;
   const player& hero = checked(p);
   ac_point_text->value = compose("{0}", {std::to_string(world.ac_point)});
-  main_menu_text.at(0)->value = hero.name;
+  main_menu_text.at(0)->value = or_empty(hero.name);
   main_menu_text.at(1)->value =
       compose("体术:{0}\n灵力:{1}\n智慧:{2}\n最高境界:{3}\n",
               {std::to_string(hero.body_art), std::to_string(hero.strength), std::to_string(hero.intelligence),

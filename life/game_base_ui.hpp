@@ -368,6 +368,11 @@ public:
   // Opens the tutorial popup unless this installation has seen the tutorial, and records it.
   void show_course(int id) override;
   void show_place(const std::string& label) override;
+  // Ends the life at once through the manager's end-of-life screen.
+  void toreward() override;
+  // The death routine: five seconds after "你死亡了", the end-of-life screen.
+  void dead_ie() override;
+  void close_character_panels() override;
 
   // ---- New world (world_seeding.cpp) and tutorial list (tutorial_list.cpp).
 

@@ -1,4 +1,5 @@
 #include "world/content_check.hpp"
+#include "world/text_format.hpp"
 
 #include <exception>
 #include <map>
@@ -117,12 +118,12 @@ private:
         continue;
       }
       items_[kind].insert(record.id);
-      if (record.name.empty()) fault(file, id_label(record.id), "has no name");
-      if (kind == item_type::danyao && record.use_info.find("#danyao_basevalue#") == std::string::npos) {
+      if (or_empty(record.name).empty()) fault(file, id_label(record.id), "has no name");
+      if (kind == item_type::danyao && or_empty(record.use_info).find("#danyao_basevalue#") == std::string::npos) {
         fault(file, id_label(record.id), "use_info lacks #danyao_basevalue#, where the pill's effect goes");
       }
       if (kind == item_type::poisonous_insects) {
-        if (record.use_info.find("#pi_basevalue#") == std::string::npos) {
+        if (or_empty(record.use_info).find("#pi_basevalue#") == std::string::npos) {
           fault(file, id_label(record.id), "use_info lacks #pi_basevalue#, where the insect's effect goes");
         }
         if (record.eat_insect_num <= 0) fault(file, id_label(record.id), "eat_insect_num is not positive");

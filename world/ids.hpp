@@ -24,7 +24,7 @@ inline constexpr int qianqiu_chushen = 2;
 inline constexpr int yuanqi_zhiqu = 13;
 // 流落皇室: every rise of the bounty is one more.
 inline constexpr int liuluo_huangshi = 21;
-// 天命之人: kept out of the special-start offer.
+// 天命之人: kept out of the special-start offer; every level-5 grant of a skill comes to him.
 inline constexpr int tianming_zhiren = 25;
 // 武神: no age ends the body; pill 洗髓丹 is of no use, and past 2500 body art a rare herb appears.
 inline constexpr int wushen = 26;
@@ -177,7 +177,7 @@ inline constexpr std::array<int, 23> can_run = {
 
 // Buffs.
 namespace buff {
-// Every larger action costs five points less.
+// 精力十足: every larger action costs five points less.
 inline constexpr int thrifty = 12;
 }  // namespace buff
 
@@ -247,8 +247,8 @@ inline constexpr item_id huadu_dan{item_type::danyao, 17};
 }  // namespace danyao
 
 namespace wupin {
-// The entry token of a sect: only for one who has none.
-inline constexpr item_id rumen_lingpai{item_type::wupin, 16};
+// 剑一令, the token the jianyi sect asks of an entrant: only for one who has no sect.
+inline constexpr item_id jianyi_ling{item_type::wupin, 16};
 // Only the main player may use it.
 inline constexpr item_id lunhui_zhu{item_type::wupin, 19};
 }  // namespace wupin
@@ -267,6 +267,100 @@ inline constexpr item_id qingchan_gu{item_type::poisonous_insects, 2};
 inline constexpr item_id jinsi_gu{item_type::poisonous_insects, 3};
 }  // namespace poisonous_insects
 }  // namespace item
+
+// ---- Buffs, skills, sects, tasks, calendar, timers and the world disaster.
+
+namespace event {
+// Sect duties of the shanhai bureau: the ones a member waits for, dropped when he leaves.
+inline constexpr int shanhai_jinsheng_kaohe = 561;
+inline constexpr int shanhai_jiucha = 503;
+inline constexpr int shanhai_nianzhong_kaohe = 207;
+inline constexpr int shanhai_zhiwei_jiang = 206;
+inline constexpr int shanhai_zhiwei_sheng = 205;
+inline constexpr int shanhai_tongji_xuanshang = 203;
+inline constexpr int shanhai_xunluo = 202;
+inline constexpr int shanhai_chunji_dianmao = 201;
+inline constexpr int shanhai_huiwen = 200;
+inline constexpr int shanhai_jiean = 199;
+// What waits for someone outside the bureau and the fengu sect: dropped when he joins.
+inline constexpr int fengu_yaoyue = 75;
+inline constexpr int fengu_xinshi = 181;
+inline constexpr int shanhai_zhaomu = 76;
+inline constexpr int shanhai_zhaolan = 139;
+inline constexpr int xuanshang_zhuibu = 63;
+inline constexpr int nuli_shichang_chuanwen = 131;
+// Sect activities.
+inline constexpr int fengu_zhunbei_jipin = 558;
+inline constexpr int fengu_xinyang_huodong = 560;
+inline constexpr int shiyue_gu_shi = 541;
+inline constexpr int tianting_renjian = 358;
+inline constexpr int wangui_zhaogui = 422;
+inline constexpr int zongmen_zahuo = 430;
+inline constexpr int wangui_chakan_yugui = 228;
+inline constexpr int hehuan_meishu = 447;
+inline constexpr int hehuan_caibu = 436;
+inline constexpr int jianyi_jiandao_chuanshou = 441;
+inline constexpr int zongmen_renwu = 449;
+// Fengu ranks: the offering a member owes every five years, and the first rank 6.
+inline constexpr int fengu_gongfeng = 221;
+inline constexpr int fengu_rank_six = 225;
+// The world disaster: the bureau's notice at place 0, the bureau's task, and the locust fight.
+inline constexpr int jinji_bangwen = 435;
+inline constexpr int zainan_renwu = 406;
+inline constexpr int huangzai_fight = 262;
+}  // namespace event
+
+namespace buff {
+inline constexpr int tishu_sun_1 = 1;
+inline constexpr int tishu_sun_2 = 2;
+inline constexpr int lingli_sun_1 = 3;
+inline constexpr int qingshang = 6;
+inline constexpr int zhongshang = 7;
+inline constexpr int zainan_hufu = 9;
+inline constexpr int gu_zhou = 10;
+}  // namespace buff
+
+namespace deskill {
+inline constexpr int shanhai_shijia = 12;
+inline constexpr int moluo_shitu = 23;
+inline constexpr int tongjue_quanwu = 36;
+inline constexpr int bu_xiu_meishu = 40;
+inline constexpr int wuxing_kuai = 45;
+}  // namespace deskill
+
+namespace skill {
+inline constexpr int jushou_zhiqu = 44;
+inline constexpr int fengu_huoshu = 46;
+inline constexpr int duanti_jue = 55;
+inline constexpr int yinqi_jue = 56;
+inline constexpr int fanan_yin = 57;
+inline constexpr int shanhai_zhanyao = 60;
+inline constexpr int zhansha = 78;
+inline constexpr int tianfa = 82;
+inline constexpr int shiyue_yanggu = 86;
+}  // namespace skill
+
+namespace item::wupin {
+// The bureau's casket handed out with the task against a locust plague.
+inline constexpr item_id wanxiang_xia{item_type::wupin, 18};
+}  // namespace item::wupin
+
+namespace course {
+inline constexpr int skill_exp = 6;
+inline constexpr int jianyi = 8;
+}  // namespace course
+
+namespace place {
+// The capital, where the bureau posts its notices.
+inline constexpr int jiuluo = 0;
+// The place that holds the trace of partner 2 while she is with the player.
+inline constexpr int partner_two_trace = 5;
+}  // namespace place
+
+namespace partner {
+inline constexpr int jingyao = 2;
+}  // namespace partner
+
 
 namespace detail {
 
@@ -289,7 +383,7 @@ inline constexpr std::array all_deskills = {
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
     deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun,
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
-    deskill::tianzong_qicai, deskill::linghui, deskill::wuchi};
+    deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu, deskill::tongjue_quanwu, deskill::bu_xiu_meishu, deskill::wuxing_kuai};
 inline constexpr std::array all_combos = {combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao,
                                           combo::zhengdao};
 inline constexpr auto all_events = detail::joined(
@@ -305,12 +399,13 @@ inline constexpr auto all_events = detail::joined(
                event::shoulie_jialouluo, event::xunzhao_qingxi_jiangjun, event::caiji_caoyao_luoxiagu,
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
+    std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
     event::ordinary_pool);
 // A fight is checked as the event that prepares it.
 inline constexpr std::array all_fights = fight::can_run;
-inline constexpr std::array all_buffs = {buff::thrifty};
-inline constexpr std::array all_skills = {skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu};
-inline constexpr std::array all_courses = {course::xingdongli, course::shijian_xuanze, course::xuanshang};
+inline constexpr std::array all_buffs = {buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang, buff::zhongshang, buff::zainan_hufu, buff::gu_zhou};
+inline constexpr std::array all_skills = {skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu, skill::jushou_zhiqu, skill::fengu_huoshu, skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::shanhai_zhanyao, skill::zhansha, skill::tianfa, skill::shiyue_yanggu};
+inline constexpr std::array all_courses = {course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi};
 inline constexpr std::array all_extra_activities = {extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng};
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
 inline constexpr std::array all_achievements = {achievement::body_art_ascension};
@@ -321,9 +416,9 @@ inline constexpr auto all_items = detail::joined(
                item::danyao::longyan_dan, item::danyao::bitian_dan, item::danyao::xisui_dan,
                item::danyao::baicao_huichun_dan, item::danyao::niepan_dan, item::danyao::huming_dan,
                item::danyao::meixin_dan, item::danyao::bishui_dan, item::danyao::huadu_dan,
-               item::wupin::rumen_lingpai, item::wupin::lunhui_zhu,
+               item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
-               item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu},
+               item::poisonous_insects::qingchan_gu, item::wupin::wanxiang_xia, item::poisonous_insects::jinsi_gu},
     item::fabao::sansheng_jing);
 
 }  // namespace game::ids

@@ -25,12 +25,12 @@ std::string number(std::int64_t value) { return std::to_string(value); }
 }  // namespace
 
 std::string item::_name() const {
-  if (rank != item_rank::color) return color_tool::get_rank_color_string_hexadecimal_text(rank, name);
+  if (rank != item_rank::color) return color_tool::get_rank_color_string_hexadecimal_text(rank, or_empty(name));
   static const std::array<const char*, 5> cycle = {"<color=#e48572>{0}</color>", "<color=#e19ab0>{0}</color>",
                                                    "<color=#859dc2>{0}</color>", "<color=#6cc96e>{0}</color>",
                                                    "<color=#84837F>{0}</color>"};
   std::string coloured;
-  const std::vector<std::string> characters = code_points(name);
+  const std::vector<std::string> characters = code_points(or_empty(name));
   for (std::size_t i = 0; i < characters.size(); ++i) {
     coloured += compose(cycle.at(i % cycle.size()), {characters.at(i)});
   }
@@ -131,7 +131,7 @@ std::string item::replace_danyao_info() const {
     case pill::huadu_dan.id: effect = compose("丹毒-{0}", {number(r)}); break;
     default: effect = "+0"; break;
   }
-  return replace_all(use_info, "#danyao_basevalue#", effect);
+  return replace_all(or_empty(use_info), "#danyao_basevalue#", effect);
 }
 
 std::string item::replace_poisonous_insects_info() const {
@@ -149,7 +149,7 @@ std::string item::replace_poisonous_insects_info() const {
     default: effect = compose("目标受到轻重伤效果延长{0}季度", {number(r)}); break;
   }
   effect += compose("该蛊虫每季度需要食用{0}点数的毒物", {number(r * eat_insect_num)});
-  return replace_all(use_info, "#pi_basevalue#", effect);
+  return replace_all(or_empty(use_info), "#pi_basevalue#", effect);
 }
 
 }  // namespace game

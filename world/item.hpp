@@ -28,9 +28,10 @@ struct item {
   static const std::vector<int> goldstone_pool;
 
   int id = 0;
-  std::string info;
-  std::string name;
-  std::string use_info;
+  // The texts are null in a record that no catalogue entry filled.
+  std::optional<std::string> info;
+  std::optional<std::string> name;
+  std::optional<std::string> use_info;
   item_type item_Type = item_type::gongfa;
   item_rank rank = item_rank::none;
   std::vector<game::gift_type> gift_type;
@@ -45,7 +46,7 @@ struct item {
   int gongfa_small_type = 0;
   std::string danyao_add_way;
   std::vector<int> element_value;
-  std::string form_string;
+  std::optional<std::string> form_string;
   skill::target_types fight_item_target = skill::target_types::our;
   bool is_xiagu = false;
   int eat_insect_num = 0;

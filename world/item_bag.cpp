@@ -180,7 +180,7 @@ bool item::check_can_use(const player& c, const item& i) {
       return true;
     case item_type::wupin:
       if (i.id == ids::item::wupin::lunhui_zhu.id) return c.id == 0;
-      if (i.id == ids::item::wupin::rumen_lingpai.id) return c.team.teamtype == team_type::none;
+      if (i.id == ids::item::wupin::jianyi_ling.id) return c.team.teamtype == team_type::none;
       return true;
     case item_type::zhuangbei: return !c.has_deskill(ids::deskill::buxi_bingge);
     case item_type::fire: return skill::Contains(c.skill, ids::skill::yuhuo_shu);

@@ -2,11 +2,31 @@
 
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
+#include "world/checked.hpp"
+#include "world/player.hpp"
+
+#include <algorithm>
 
 namespace game {
 
 std::vector<std::shared_ptr<life_skill>> life_skill::get_life_skill_list() {
   return catalogue::shared_records<life_skill>(content::texts().life_skill_textasset);
+}
+
+bool life_skill::Contains(const std::vector<std::shared_ptr<life_skill>>& l, int id) {
+  return std::any_of(l.begin(), l.end(), [id](const auto& known) { return checked(known).id == id; });
+}
+
+void life_skill::add_skill(player& c, int id, int level) {
+  if (Contains(c.life_skill, id)) {
+    for (const auto& known : c.life_skill) {
+      if (known->id == id && known->level < level) known->level = level;
+    }
+    return;
+  }
+  std::shared_ptr<life_skill> learnt = get_life_skill_list().at(static_cast<std::size_t>(id));
+  learnt->level = level;
+  c.life_skill.push_back(learnt);
 }
 
 }  // namespace game

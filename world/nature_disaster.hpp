@@ -8,8 +8,8 @@
 
 namespace game {
 
-// The running world disaster: a monster that plagues a region for some years.
-// TODO(stub): its yearly step (process_world_nature_disaster) comes with the calendar.
+// The running world disaster: a monster that plagues a region for some years, which the player may
+// take the shanhai bureau's task against (and be cursed for failing).
 struct nature_disaster {
   int now_year = 0;
   int max_year = 0;
@@ -20,6 +20,10 @@ struct nature_disaster {
   bool is_task = false;
   int fight_id = 0;
   nature_disaster_type type = nature_disaster_type::none;
+
+  // The yearly step, once the main player is past 40: a kind from the world state's pool starts
+  // a disaster, a running one counts its years, and at its last year it ends.
+  static void process_world_nature_disaster();
 };
 LIFESIM_RECORD(nature_disaster, LIFESIM_FIELD(now_year), LIFESIM_FIELD(max_year), LIFESIM_FIELD(monster_hp),
                LIFESIM_FIELD(monster_max_hp), LIFESIM_FIELD(name), LIFESIM_FIELD(place), LIFESIM_FIELD(is_task),

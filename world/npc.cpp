@@ -1,5 +1,13 @@
 #include "world/npc.hpp"
 
+#include <algorithm>
+
+#include "world/checked.hpp"
+#include "world/npc_tool.hpp"
+#include "world/running_life.hpp"
+#include "world/special_value.hpp"
+#include "world/team_entity.hpp"
+
 namespace game {
 
 const std::vector<int> npc::not_use_zhuangbei = {4, 17};
@@ -14,6 +22,29 @@ std::string npc::get_gift_type_name(game::gift_type type) {
     case gift_type::wood: return "植物类";
     default: return "无";
   }
+}
+
+// TODO(stub): the character panels that show the dead character are rebuilt with the panels, and
+// the replacement gets a fresh random name with the characters.
+void npc::dead(bool is_dead_by_player) {
+  running_life& life = live_game();
+  // Held for the whole call: removing it from its list must not end it while it is still used.
+  const std::shared_ptr<player> self = shared_from_this();
+  auto drop_from = [this](auto& list) {
+    const auto found = std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.get() == this; });
+    if (found != list.end()) list.erase(found);
+  };
+  if (is_partner) {
+    drop_from(life.partner_list());
+  } else {
+    drop_from(life.world_state().npcs);
+  }
+  if (id < npc_tool::first_team_npc_id) return;
+  npc_tool::add_team_npc(std::nullopt, team.teamtype, id);
+  if (!is_dead_by_player) return;
+  life.update_small_tips(team::get_team_name(team.teamtype) + "因为你杀害" + _name() + "宗门对你的好感下降了(好感-5)",
+                         small_tips_type::character, true);
+  team_entity::change_team_heart_value(team.teamtype, -5);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,7 +17,7 @@ namespace game {
 
 // A partner or a character of the world: a player record with a heart towards the player,
 // natures, liked gifts, interactions, an action list, an activity log and a place.
-// TODO(stub): creation, the season turn, heart rules and death come with the characters.
+// TODO(stub): creation, the season turn and heart rules come with the characters.
 struct npc : player {
   // Item ids, per kind, that a character never picks for its own use in the season turn.
   static const std::vector<int> not_use_zhuangbei;
@@ -31,7 +32,7 @@ struct npc : player {
   bool can_invatation_partant = true;
   bool can_xiagu = true;
   int heart_value = 0;
-  std::string npc_id;
+  std::optional<std::string> npc_id;
   std::vector<int> npc_nature;
   std::vector<favorite_gift> favorite_gift_pool;
   std::vector<game::gift_type> like_gift_type;
@@ -47,6 +48,10 @@ struct npc : player {
 
   // The word of a gift kind: 鱼类, 植物类, any other value 无.
   static std::string get_gift_type_name(game::gift_type type);
+
+  // The character dies: it leaves the partners or the world's characters, a sect character is
+  // replaced under its id, and one the player killed costs its sect's goodwill.
+  void dead(bool is_dead_by_player);
 };
 LIFESIM_RECORD(npc, ::game::json::base<player>(), LIFESIM_FIELD(is_can_fight), LIFESIM_FIELD(is_partner),
                LIFESIM_FIELD(is_wife), LIFESIM_FIELD(can_invatation_partant), LIFESIM_FIELD(can_xiagu),

@@ -38,7 +38,7 @@ std::shared_ptr<player> player::creat_player() {
   return made;
 }
 
-std::string player::_name() const { return "<color=#0098b2>" + name + "</color>"; }
+std::string player::_name() const { return "<color=#0098b2>" + or_empty(name) + "</color>"; }
 
 void player::_name(std::string value) { name = std::move(value); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -53,7 +54,8 @@ struct player : Ifind_jingjie, std::enable_shared_from_this<player> {
   int reward_money = 0;
   int body_art = 0;
   int intelligence = 0;
-  std::string name;
+  // Null until the life names the character.
+  std::optional<std::string> name;
   int zhuangbei = -1;
   int fuyun = 0;
   game::team team{team_type::none};
@@ -92,6 +94,23 @@ struct player : Ifind_jingjie, std::enable_shared_from_this<player> {
   void random_other_element_value(element e, int value);
   void strength_change_bili(float bili);
   element get_main_element() const;
+
+  // Buffs (buff_rules.cpp).
+  // Adds catalogue buff i with its two parameters: gu curses, injuries that worsen or kill,
+  // refreshing or extending a buff already there, and trait 36 that shrugs off a harm.
+  void add_buff(int i, int value1, int value2);
+  // The season's tick of every buff: counting down, the effects, and the expiry at exactly 0.
+  void process_buff_list();
+  bool contains_buff(int id) const;
+  // The first buff with that id, or null.
+  std::shared_ptr<buff> find_buff(int id) const;
+  // Removes the first buff with that id; nothing when there is none.
+  void remove_buff(int id);
+
+  // Sects (sect_membership.cpp).
+  // Makes the character a member of sect i (`none` leaves the sect); for the main player it also
+  // sets up what the new sect offers in the world state.
+  void change_team(team_type i);
 
   // Other values.
   void change_body_art(int value);

@@ -14,7 +14,8 @@ struct special_value;
 
 // What the rules of the world need of the life that is being played: its main player, its world
 // state and partners, and the few things only the game screen can do for them (the message log,
-// the event queue, notices, tutorial popups, taking off equipment, the place label). The game
+// the event queue, notices, tutorial popups, taking off equipment, the place label, the end of
+// the life and the character panels). The game
 // screen's controller registers itself as this when it wakes; world tests register a stand-in.
 class running_life {
 public:
@@ -39,6 +40,12 @@ public:
   virtual void remove_zhuangbei(player& target) = 0;
   // Shows where the main player stands on the location label.
   virtual void show_place(const std::string& label) = 0;
+  // Ends the life at once: the end-of-life screen with the life's reward.
+  virtual void toreward() = 0;
+  // Starts the death routine: the end-of-life screen follows five seconds later.
+  virtual void dead_ie() = 0;
+  // Closes the character sheet and the character panel, as after a partner left.
+  virtual void close_character_panels() = 0;
 };
 
 // The life now registered; throws no_running_life_error when there is none.

@@ -22,6 +22,15 @@ std::string draw_and_remove(std::vector<std::string>& pool) {
 // TODO(stub): a new life has no generated techniques until their rules come.
 void special_value::extra_body_art_skill_start() {}
 
+void special_value::remove_event(int id) {
+  timing_event::remove_event_by_id(timing_list, id);
+  season_timing_event::remove_event_by_id(season_timing_list, id);
+  for (std::vector<int>* waiting : {&next_event, &ordinary_event_pool}) {
+    const auto found = std::find(waiting->begin(), waiting->end(), id);
+    if (found != waiting->end()) waiting->erase(found);
+  }
+}
+
 void special_value::zhou_name_random() {
   // A refill holds only the outer regions: 中州 is drawn at most once in a life.
   if (zhou_name.empty()) zhou_name = {"轩州", "宁州", "月州", "岚州", "浅州", "启州", "虹州", "云州"};

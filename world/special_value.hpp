@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -139,7 +140,7 @@ struct special_value {
   int leitinghai_open_timer = -999999;
   bool is_first_rank_3 = false;
   int tianqingburan_timer = 0;
-  std::string now_select_zhouname_move_to;
+  std::optional<std::string> now_select_zhouname_move_to;
   std::vector<nature_disaster_type> nd_pool;
   nature_disaster world_nd;
   std::vector<std::string> string_event_list;
@@ -167,10 +168,10 @@ struct special_value {
   int zhaogui_timer = 0;
   std::shared_ptr<player> now_rongguishu_target;
   int zhaogui_max_num = 3;
-  std::vector<int> hehuan_caiyinbuyang_pool;
+  std::optional<std::vector<int>> hehuan_caiyinbuyang_pool;
   int now_select_hehuan_target = 0;
   std::shared_ptr<player> p;
-  std::vector<std::shared_ptr<npc>> partners;
+  std::optional<std::vector<std::shared_ptr<npc>>> partners;
   bool is_select_event = false;
   int event_id = 0;
 
@@ -185,6 +186,9 @@ struct special_value {
   void add_extra_activaty(int id);
   // Withdraws the first extra activity that opens the event of catalogue entry id.
   void remove_extra_activaty(int id);
+  // Takes one waiting occurrence of an event out of each place that holds one: the first year
+  // timer, the first season timer, the first queue entry and the ordinary pool's entry.
+  void remove_event(int id);
 };
 
 LIFESIM_RECORD(special_value, LIFESIM_FIELD(season), LIFESIM_FIELD(year), LIFESIM_FIELD(now_place),

@@ -2,8 +2,19 @@
 
 #include "world/catalogue.hpp"
 #include "world/content_pack.hpp"
+#include "world/int_conversion.hpp"
+#include "world/running_life.hpp"
+#include "world/text_format.hpp"
 
 namespace game {
+
+void task::add_process(int value) {
+  now_process = add_clamped(now_process, value);
+  const std::string line = now_process < max_process
+                               ? compose("任务:{0}进度[{1}/{2}]", {name, std::to_string(now_process), std::to_string(max_process)})
+                               : "任务:" + name + "已完成";
+  live_game().update_small_tips(line, small_tips_type::task, true);
+}
 
 std::vector<std::shared_ptr<task>> task::get_ordinary_task_list() {
   return catalogue::shared_records<task>(content::texts().ordinary_task_textasset);

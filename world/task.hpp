@@ -23,6 +23,9 @@ struct task {
   std::string name;
   std::map<int, int> reward;
 
+  // Adds progress, without cap, and logs how far the task stands or that it is done.
+  void add_process(int value);
+
   // A fresh list of the ordinary tasks.
   static std::vector<std::shared_ptr<task>> get_ordinary_task_list();
   // A fresh list of a sect's tasks; no list for sects without tasks.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "world/json/record_layout.hpp"
@@ -30,6 +32,35 @@ struct team {
 
   team() = default;
   explicit team(team_type type) : teamtype(type) {}
+
+  // The entrance test of a sect for the main player: a notice and a log line, and on success the
+  // player joins. Sects that only events let in are not tested here.
+  static void check_add_team(team_type type);
+  // Fills the pool of sect tasks still to offer with every index of the sect's task list; the
+  // pool is not emptied first.
+  static void restart_task(team_type t);
+
+  // Rank changes; a fengu member owes an offering every five years while his rank is above 0.
+  void change_rank(int value);
+  // Shanhai merit: it sets the rank and the post (1 to 3), and a post that moves queues its event.
+  void change_shanhaisi_gongji(int value);
+  // Fengu yuanli of the main player's fengu realm, which also gives five power per point.
+  void change_fengujiao_yuanli(int value);
+  // Incense, which sets the heavenly rank; a war god turns a tenth of the whole into body art.
+  void change_xianghuo(int value);
+  // Pays (type 0) or only shows the shanhai salary of t's post; fills #zhiwei# and #fenglu# of s.
+  std::string shanhaisi_fenglu_replace(const std::string& s, const team& t, int type) const;
+
+  // Words.
+  static std::string get_team_name(team_type type);
+  std::string get_shanhaisi_zhiwei_name() const;
+  std::string get_zhaogui_zhen_name() const;
+  // The rank word of a ghost's level.
+  static std::string get_guizu_rank_name(int level);
+  // A ghost kind's name and the text of its sacrifice.
+  static std::pair<std::string, std::string> get_gui_name(int kind);
+  // The word of a task's reward kind; ordinary tasks pass `none`.
+  static std::string get_task_reward_name(int kind, team_type t);
 };
 LIFESIM_RECORD(team, LIFESIM_FIELD(teamtype), LIFESIM_FIELD(rank), LIFESIM_FIELD(gongxian),
                LIFESIM_FIELD(shanhaisi_gongji), LIFESIM_FIELD(shanhaisi_zhiwei), LIFESIM_FIELD(fengujiao_gongfeng_timer),

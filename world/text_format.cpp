@@ -60,6 +60,8 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
   return out;
 }
 
+std::string or_empty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ std::string f0_text(float value);
 
 // Every occurrence of `from` replaced by `to`, scanning left to right over the original text.
 std::string replace_all(std::string text, std::string_view from, std::string_view to);
+
+// A text that may be null, read as the empty text while it is.
+std::string or_empty(const std::optional<std::string>& text);
 
 // The parts joined with the separator between them.
 std::string join(const std::vector<std::string>& parts, std::string_view separator);

@@ -86,7 +86,10 @@ TEST_F(player_data_test, every_member_comes_back_from_its_file) {
   p.rebirth_level = {{0, 2}, {3, 1}};
   player_data::save(p);
 
-  EXPECT_EQ(game::json::to_text(player_data::load()), game::json::to_text(p));
+  // A time written at another offset comes back as the same instant in the local time (+8 here).
+  player_data expected = p;
+  expected.ad_time = engine::date_time::from_civil(2023, 12, 31, 13, 0, 0, 0, 8 * 60);
+  EXPECT_EQ(game::json::to_text(player_data::load()), game::json::to_text(expected));
 }
 
 TEST_F(player_data_test, soul_fragments_are_capped_on_load_and_on_save_but_have_no_floor) {

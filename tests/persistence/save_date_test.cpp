@@ -36,7 +36,7 @@ special_value life_in_progress() {
   auto partner = std::make_shared<game::npc>();
   partner->id = 2;
   partner->name = "林清月";
-  sp.partners.push_back(partner);
+  sp.partners = {{partner}};
   return sp;
 }
 

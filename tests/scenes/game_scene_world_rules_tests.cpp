@@ -88,6 +88,28 @@ TEST_F(world_rules_on_the_screen, worn_equipment_comes_off_the_player_and_partne
   EXPECT_EQ(partner->zhuangbei, -1);
 }
 
+TEST_F(world_rules_on_the_screen, a_second_heavy_injury_ends_the_life_on_the_end_of_life_screen) {
+  p().add_buff(7, 0, 0);
+  p().add_buff(7, 0, 0);
+  rt.frames(1);
+  EXPECT_TRUE(seen("本次转生获得"));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(world_rules_on_the_screen, a_partner_who_leaves_closes_the_character_panels) {
+  auto partner = std::make_shared<game::npc>();
+  partner->id = 4;
+  partner->is_partner = true;
+  ui().partners = {partner};
+  ui().character_plane->set_active(true);
+  ui().base_character_info_plane->set_active(true);
+  partner->add_buff(7, 0, 0);
+  partner->add_buff(7, 0, 0);
+  EXPECT_THAT(ui().partners, IsEmpty());
+  EXPECT_FALSE(ui().character_plane->active_self());
+  EXPECT_FALSE(ui().base_character_info_plane->active_self());
+}
+
 TEST_F(world_rules_on_the_screen, a_made_up_enemy) {
   engine::random::script_ints({static_cast<int>(element::fire), 100, 100, 100, 100});
   auto enemy = ui().creat_a_enemy("山贼头目", false, 1200, 300, game::race::man, game::gender_type::male,

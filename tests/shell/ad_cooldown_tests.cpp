@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/clock.hpp"
+#include "persistence/player_data.hpp"
 #include "shell/ad_cooldown.hpp"
+#include "world/json/json.hpp"
 
 namespace {
 
@@ -34,6 +37,16 @@ TEST(ad_cooldown, a_new_day_begins_at_midnight_whatever_the_hour_of_either_readi
   EXPECT_FALSE(game::is_new_ad_day(day, date_time::from_civil(2024, 3, 8, 23, 59, 59)));
   EXPECT_TRUE(game::is_new_ad_day(day, date_time::from_civil(2024, 3, 9)));
   EXPECT_TRUE(game::is_new_ad_day(date_time{}, day));
+}
+
+TEST(ad_cooldown, a_day_stored_at_another_offset_is_the_local_day_of_that_instant) {
+  // Written at midnight of 1 May in a zone eight hours ahead: here it is still the evening of 30 April.
+  engine::clock::set_source([] { return date_time::from_civil(2024, 4, 30, 20, 0, 0, 0, 0); });
+  const auto record = game::json::from_text<game::player_data>(R"({"ad_time":"2024-05-01T00:00:00+08:00"})");
+  EXPECT_FALSE(game::is_new_ad_day(record.ad_time, engine::clock::today()));
+  engine::clock::set_source([] { return date_time::from_civil(2024, 5, 1, 0, 30, 0, 0, 0); });
+  EXPECT_TRUE(game::is_new_ad_day(record.ad_time, engine::clock::today()));
+  engine::clock::set_source({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "world/player.hpp"
 #include "world/running_life.hpp"
 #include "world/special_value.hpp"
+#include "world/text_format.hpp"
 
 namespace test_support {
 
@@ -31,6 +32,10 @@ struct stand_in_life : game::running_life {
   // The names of the characters whose equipment was taken off, in order.
   std::vector<std::string> undressed;
   std::string place_label;
+  // How often the life was ended at once, and how often the death routine was started.
+  int rewards_shown = 0;
+  int death_routines = 0;
+  int character_panels_closed = 0;
 
   game::player& main_player() override { return *p; }
   game::special_value& world_state() override { return *sp; }
@@ -40,10 +45,13 @@ struct stand_in_life : game::running_life {
   void show_notice(const std::string& s, int) override { notices.push_back(s); }
   void show_course(int id) override { courses.push_back(id); }
   void remove_zhuangbei(game::player& target) override {
-    undressed.push_back(target.name);
+    undressed.push_back(game::or_empty(target.name));
     target.zhuangbei = -1;
   }
   void show_place(const std::string& label) override { place_label = label; }
+  void toreward() override { ++rewards_shown; }
+  void dead_ie() override { ++death_routines; }
+  void close_character_panels() override { ++character_panels_closed; }
 
   // The texts of the log, oldest first.
   std::vector<std::string> log_texts() const {

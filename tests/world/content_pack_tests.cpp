@@ -20,6 +20,8 @@
 #include "world/map_tool.hpp"
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"
+#include "world/task.hpp"
+#include "world/text_format.hpp"
 
 using game::content_fault;
 using game::item_type;
@@ -61,6 +63,10 @@ TEST_F(content_pack, the_items_the_coming_rules_name_exist) {
   }
   const auto goods = game::item::get_item_list(item_type::wupin).value();
   EXPECT_EQ(goods.at(18)->name, "万象匣");
+  EXPECT_EQ(goods.at(16)->name, "剑一令");
+  EXPECT_GT(goods.size(), 20u) << "the shiyue shop sells good 20";
+  EXPECT_GT(game::item::get_item_list(item_type::fight_item).value().size(), 3u) << "the jianyi shop sells fight item 3";
+  EXPECT_GE(game::life_skill::get_life_skill_list().size(), 5u) << "the shiyue sect teaches life skills 2 to 4";
   const auto insects = game::item::get_item_list(item_type::poisonous_insects).value();
   const char* insect_names[] = {"异彩星蝶蛊", "青蚨蛊", "情缠蛊", "金丝蛊"};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(insects.at(i)->name, insect_names[i]);
@@ -74,7 +80,7 @@ TEST_F(content_pack, the_coming_rules_find_their_traits_events_and_skills) {
     EXPECT_EQ(game::event_talk::get_event_data_by_id(named)->id, named);
   }
   EXPECT_EQ(game::event_talk::get_event_data_by_id(56)->select_goto, (std::vector<int>{59, 60}));
-  EXPECT_GT(game::skill::get_all_skill_count(), 78);
+  EXPECT_EQ(game::skill::get_all_skill_count(), 95);
   EXPECT_EQ(game::skill::get_skill_by_id(78)->id, 78);
 }
 
@@ -96,6 +102,65 @@ TEST_F(content_pack, places_and_natures_in_use_have_names) {
   const auto natures = game::json::from_text<std::map<int, std::string>>(pack->npc_nature_name_textasset);
   for (int nature : {0, 1, 4, 6, 7, 10, 11}) EXPECT_TRUE(natures.count(nature)) << nature;
   EXPECT_FALSE(pack->thanks_text.empty());
+}
+
+TEST_F(content_pack, every_skill_carries_the_numbers_its_levels_set) {
+  for (int id = 0; id < game::skill::get_all_skill_count(); ++id) {
+    const auto record = game::skill::get_skill_by_id(id);
+    EXPECT_FALSE(game::or_empty(record->name).empty()) << id;
+    // The bureau raises its two arts to level 6 whatever their thresholds.
+    const int top = id == 55 || id == 56 ? 6 : static_cast<int>(record->level_up_exp.size()) + 1;
+    for (int level = 1; level <= top; ++level) {
+      game::player learner;
+      EXPECT_NO_THROW(game::skill::add_skill(learner, id, level)) << "skill " << id << " at level " << level;
+    }
+  }
+  EXPECT_LE(game::skill::get_skill_by_id(51)->level_up_exp.size(), 4u) << "skill 51 has no cells above level 5";
+  for (int granting : {34, 35, 63, 64, 65, 66, 67, 73, 75}) {
+    EXPECT_GE(game::skill::get_skill_by_id(granting)->level_up_exp.size(), 4u) << granting << " must reach level 5";
+  }
+  EXPECT_GE(game::skill::get_skill_by_id(82)->level_up_exp.size(), 9u);
+  EXPECT_EQ(game::skill::get_skill_by_id(80)->skill_values.size(), 3u);
+}
+
+TEST_F(content_pack, the_buffs_the_rules_name) {
+  const auto buffs = game::buff::get_buff_list();
+  ASSERT_GE(buffs.size(), 14u);
+  EXPECT_EQ(buffs.at(6)->buff_Type, game::buff_type::pain);
+  EXPECT_EQ(buffs.at(7)->buff_Type, game::buff_type::pain);
+  EXPECT_EQ(buffs.at(12)->name, "精力十足");
+  EXPECT_EQ(buffs.at(12)->buff_Type, game::buff_type::none);
+  const auto curse = std::find_if(buffs.begin(), buffs.end(), [](const auto& b) { return b->name == "龙脉诅咒"; });
+  ASSERT_NE(curse, buffs.end());
+  EXPECT_GT((*curse)->add_year, 0);
+  for (const auto& b : buffs) EXPECT_FALSE(b->name.empty()) << b->id;
+}
+
+TEST_F(content_pack, the_task_lists) {
+  const auto ordinary = game::task::get_ordinary_task_list();
+  ASSERT_FALSE(ordinary.empty());
+  EXPECT_EQ(ordinary.at(0)->small_type, 0);
+  EXPECT_NE(ordinary.at(0)->name.find("树妖"), std::string::npos);
+  for (auto sect : {game::team_type::fengu, game::team_type::shanhai, game::team_type::wangui, game::team_type::hehuan}) {
+    const auto tasks = game::task::get_zongmen_task_list(sect).value();
+    EXPECT_GE(tasks.size(), 3u) << static_cast<int>(sect);
+    for (const auto& t : tasks) {
+      EXPECT_EQ(t->type, game::task_type::zongmen);
+      EXPECT_GT(t->max_process, 0);
+      EXPECT_FALSE(t->reward.empty());
+    }
+  }
+}
+
+TEST_F(content_pack, the_events_that_sects_timers_and_disasters_queue_say_what_they_do) {
+  for (int id : {199, 200, 201, 202, 203, 205, 206, 207, 221, 225, 228, 262, 358, 406, 422, 430, 435, 436, 441, 447, 449,
+                 503, 541, 558, 560, 561}) {
+    const auto e = game::event_talk::get_event_data_by_id(id);
+    const bool told = e->info.find("(") != std::string::npos || !e->select_goto.empty();
+    EXPECT_TRUE(told) << id << ": " << e->info;
+  }
+  EXPECT_EQ(game::event_talk::get_event_data_by_id(435)->select_goto, (std::vector<int>{406, -4}));
+  EXPECT_EQ(game::event_talk::get_event_data_by_id(262)->select_goto.at(0), -2);
 }
 
 TEST_F(content_pack, the_title_menu_handbooks_read) {
@@ -151,7 +216,7 @@ const broken_case broken_cases[] = {
      },
      "event_talk_1.json", "id 56", "select_item holds 1 and select_goto 2"},
     {"a_named_id_missing",
-     [](game::content_pack& p) { rewrite<game::buff>(p.buff_textasset, [](auto& buffs) { buffs.pop_back(); }); },
+     [](game::content_pack& p) { rewrite<game::buff>(p.buff_textasset, [](auto& buffs) { buffs.erase(buffs.begin() + 12); }); },
      "buff.json", "id 12", "missing, though world/ids.hpp names it as a buff"},
     {"json_that_does_not_parse", [](game::content_pack& p) { p.course_textasset = R"([{"id": 0, "name": )"; },
      "course.json", "", "does not parse"},

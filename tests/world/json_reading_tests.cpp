@@ -44,7 +44,10 @@ TEST(json_reading, written_record_reads_back_equal) {
   hero.path = {{1, 5}, {-2, 0}};
   hero.born = engine::date_time::from_civil(2024, 5, 1, 10, 20, 30, 1234567, -90);
 
+  // Read in the zone it was written in, so the reading comes back as it was.
+  engine::clock::set_source([] { return engine::date_time::from_civil(2024, 5, 1, 0, 0, 0, 0, -90); });
   const character read = from_text<character>(to_text(hero));
+  engine::clock::set_source({});
   EXPECT_EQ(read.id, 5);
   ASSERT_EQ(read.realms.size(), 2u);
   ASSERT_NE(read.realms.at(0), nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "world_fixture.hpp"
+#include "world/hosue.hpp"
 #include "world/json/json.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
@@ -71,6 +72,44 @@ TEST_F(record_json, missing_members_keep_the_defaults_and_unknown_ones_are_skipp
   EXPECT_FLOAT_EQ(world.other_add_money_pro, 0.2f);
   EXPECT_EQ(world.neidan_element, game::element::fire);
   ASSERT_NE(world.now_junxuku, nullptr);
+}
+
+TEST_F(record_json, members_that_start_null_are_written_as_null_and_read_back_as_null) {
+  const std::string world_text = game::json::to_text(game::special_value{});
+  for (const char* member : {R"("now_select_zhouname_move_to":null)", R"("hehuan_caiyinbuyang_pool":null)",
+                             R"("partners":null)", R"("p":null)"}) {
+    EXPECT_THAT(world_text, HasSubstr(member));
+  }
+  const auto world = game::json::from_text<game::special_value>(world_text);
+  EXPECT_FALSE(world.hehuan_caiyinbuyang_pool.has_value());
+  EXPECT_FALSE(world.partners.has_value());
+  EXPECT_EQ(game::json::to_text(world), world_text);
+
+  const auto unnamed = game::json::from_text<game::player>(R"({"name":null})");
+  EXPECT_FALSE(unnamed.name.has_value());
+  EXPECT_THAT(game::json::to_text(unnamed), HasSubstr(R"("name":null)"));
+  EXPECT_EQ(unnamed._name(), "<color=#0098b2></color>");
+
+  const auto blank = game::json::from_text<game::item>(R"({"info":null,"name":"","use_info":null,"form_string":null})");
+  const std::string blank_text = game::json::to_text(blank);
+  EXPECT_THAT(blank_text, HasSubstr(R"("info":null,"name":"","use_info":null)"));
+  EXPECT_THAT(blank_text, HasSubstr(R"("form_string":null)"));
+  EXPECT_EQ(blank.replace_danyao_info(), "");
+
+  // A list that was set, even to nothing, is no longer null.
+  game::special_value seeded;
+  seeded.hehuan_caiyinbuyang_pool.emplace();
+  EXPECT_THAT(game::json::to_text(seeded), HasSubstr(R"("hehuan_caiyinbuyang_pool":[])"));
+}
+
+TEST_F(record_json, a_home_and_its_fields_round_trip) {
+  const game::hosue home(12.5f, {game::field(3.0f, game::field::soil_gegree::good, game::field::filed_type::water)},
+                         game::hosue::house_position::jiuluo);
+  const std::string text = game::json::to_text(home);
+  EXPECT_EQ(text, R"({"size":12.5,"fields":[{"size":3.0,"soil_gegrees":4,"filed_types":1}],"position":0})");
+  EXPECT_EQ(game::json::to_text(game::json::from_text<game::hosue>(text)), text);
+  EXPECT_EQ(game::hosue{}.position, game::hosue::house_position::jingmi_sea);
+  EXPECT_EQ(game::field{}.soil_gegrees, game::field::soil_gegree::mid);
 }
 
 TEST_F(record_json, the_world_state_round_trips_with_its_characters) {

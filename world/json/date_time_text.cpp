@@ -131,7 +131,11 @@ engine::date_time date_time_from_text(std::string_view text) {
   }
   if (!scan.at_end()) scan.reject();
   try {
-    return engine::date_time::from_civil(year, month, day, hour, minute, second, fraction, offset_minutes, has_offset);
+    const auto reading =
+        engine::date_time::from_civil(year, month, day, hour, minute, second, fraction, offset_minutes, has_offset);
+    // A reading with an offset comes back as the local time of the same instant, so that a day
+    // stored elsewhere is compared with today's local date.
+    return has_offset ? engine::clock::to_local(reading) : reading;
   } catch (const std::out_of_range&) {
     scan.reject();
   }

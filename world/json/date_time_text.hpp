@@ -13,8 +13,9 @@ namespace game::json {
 // Throws std::out_of_range for a reading outside the years 1 to 9999.
 std::string date_time_text(const engine::date_time& value);
 
-// Reads that text back; "Z" is the offset zero, and a text without an offset gives a reading
-// without one. Throws misfit when the text is not such a date-time.
+// Reads that text back: a text with an offset ("Z" is the offset zero) becomes the local time of
+// the same instant (engine::clock::to_local); a text without an offset gives a reading without
+// one. Throws misfit when the text is not such a date-time.
 engine::date_time date_time_from_text(std::string_view text);
 
 }  // namespace game::json

@@ -155,7 +155,8 @@ void put_entries(const json_node& object, Map& map) {
 }
 
 // Reads a node into an existing value. Null is taken where the value can stand for nothing (a
-// shared record becomes empty, a text, list or map becomes empty) and is a fault everywhere else.
+// shared record or an optional member becomes null, a plain text, list or map becomes empty) and
+// is a fault everywhere else.
 template <class T>
 void read_into(const json_node& node, T& target) {
   using kind = json_node::kind;
@@ -199,6 +200,14 @@ void read_into(const json_node& node, T& target) {
       return;
     }
     put_entries(node, target);
+  } else if constexpr (is_optional<T>) {
+    if (node.type == kind::null) {
+      target.reset();
+    } else if (target) {
+      read_into(node, *target);
+    } else {
+      target.emplace(read_new<typename T::value_type>(node));
+    }
   } else if constexpr (is_shared<T>) {
     using shared_record = typename T::element_type;
     if (node.type == kind::null) {

@@ -71,6 +71,12 @@ void write_value(text_writer& out, const T& value) {
       write_value(out, element);
     }
     out.end_object();
+  } else if constexpr (is_optional<T>) {
+    if (value) {
+      write_value(out, *value);
+    } else {
+      out.null_value();
+    }
   } else if constexpr (is_shared<T>) {
     if (value) {
       write_value(out, *value);
