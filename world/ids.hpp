@@ -326,4 +326,144 @@ inline constexpr auto all_items = detail::joined(
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu},
     item::fabao::sansheng_jing);
 
+// ---- Combat: the combatant, the battle set-up, statuses and the damage pipeline.
+
+namespace fight {
+// The tribunal of heaven: enemies grow with the level of the player's war spirit (buff 11).
+inline constexpr int tianqian_shenpan = 230;
+// The shadow guard's duel: the player dodges surely, five times against 木天钰.
+inline constexpr int yingwei_duijue = 431;
+// The blood-butterfly nest: four butterflies join the enemy side.
+inline constexpr int chixuedie_chaoxue = 562;
+// Partner 2 stays out of this fight.
+inline constexpr int jingyao_bizhan = 575;
+}  // namespace fight
+
+namespace fight_partner {
+// The partner who never joins a battle.
+inline constexpr int qiuji = 4;
+// The partner whose bitter-bead charm halves her body-art defence.
+inline constexpr int jingyao = 2;
+}  // namespace fight_partner
+
+namespace fight_skill {
+inline constexpr int lingli_chongji = 1;
+inline constexpr int tishu_daji = 2;
+inline constexpr int feilei = 4;
+inline constexpr int xuegu = 7;
+inline constexpr int lianti_low = 8;
+inline constexpr int lianling_low = 9;
+inline constexpr int lianti_mid = 10;
+inline constexpr int lianling_mid = 11;
+inline constexpr int niepan_zhiqu = 14;
+inline constexpr int fenghuang_yuhuo = 15;
+inline constexpr int daxuedan = 16;
+inline constexpr int xitian_dafa = 21;
+inline constexpr int jingang_buhuai = 22;
+inline constexpr int houtu_zhiti = 23;
+inline constexpr int leiting_chui = 25;
+inline constexpr int huochong = 26;
+inline constexpr int shuiling_zhiti = 29;
+inline constexpr int qingmu_suofu = 36;
+inline constexpr int fenghuang_zhiyu = 42;
+inline constexpr int jushou_zhiti = 44;
+inline constexpr int shengming_qiangren = 45;
+inline constexpr int yanling_zhiti = 50;
+inline constexpr int tongpao_zhiyi = 60;
+inline constexpr int liaoyuan_huo = 63;
+inline constexpr int hanshui_shi = 64;
+inline constexpr int chunfeng_hua = 65;
+inline constexpr int houtu_dun = 66;
+inline constexpr int leiming_zhi = 67;
+inline constexpr int jinlei_zhan = 68;
+inline constexpr int kumu_fengchun = 69;
+inline constexpr int canghai_bo = 70;
+inline constexpr int fentian_yan = 71;
+inline constexpr int shanyue_bi = 72;
+inline constexpr int wandu_zhang = 73;
+inline constexpr int shixin_du = 74;
+inline constexpr int liufeng_bu = 75;
+inline constexpr int xuying_bu = 76;
+inline constexpr int fengxing_zhiti = 81;
+inline constexpr int wanfa_bujin = 85;
+inline constexpr int chixuedie_gu = 88;
+inline constexpr int chixuedie_ji = 89;
+inline constexpr int meigu_zhiti = 91;
+inline constexpr int jianxin_tongming = 92;
+inline constexpr int fenyu_jue = 93;
+inline constexpr int yuanli_huti = 94;
+}  // namespace fight_skill
+
+namespace fight_buff {
+inline constexpr int xuanqing_zhidu = 5;
+inline constexpr int light_injury = 6;
+inline constexpr int heavy_injury = 7;
+inline constexpr int zhanyi = 11;
+}  // namespace fight_buff
+
+namespace fight_deskill {
+inline constexpr int zhuwang_zhizi = 1;
+inline constexpr int zhanchang_xianfeng = 20;
+inline constexpr int wusheng = 26;
+inline constexpr int baidu_buqin = 36;
+inline constexpr int lianxiang_xiyu = 40;
+inline constexpr int siji_lunzhuan = 51;
+inline constexpr int shiyao_zhe = 57;
+inline constexpr int qingdeng_dushou = 61;
+inline constexpr int tizhi_xuruo = 65;
+inline constexpr int chixuedie_zhu = 68;
+}  // namespace fight_deskill
+
+namespace fight_combo {
+// The couple's bond: trait 40 strikes the other sex harder instead of weaker.
+inline constexpr int yuanyang_xiangqi = 12;
+}  // namespace fight_combo
+
+namespace fight_course {
+inline constexpr int jianyi_effect = 12;
+}  // namespace fight_course
+
+namespace zhuangbei {
+inline constexpr int liexiao_qiang = 0;
+inline constexpr int tiegu_quantao = 1;
+inline constexpr int jiaoxiao_jian = 2;
+inline constexpr int hanshan_chui = 3;
+inline constexpr int pojun_qiang = 5;
+inline constexpr int longyuan_zhenhai_jia = 9;
+inline constexpr int qingnang_zhui = 10;
+inline constexpr int qiushui_jian = 11;
+inline constexpr int jianglong_gun = 12;
+inline constexpr int diancang_zhihuan = 13;
+inline constexpr int chiyan_dao = 14;
+inline constexpr int youlong_bian = 15;
+inline constexpr int kuzhu_fu = 17;
+inline constexpr int duanyue_dao = 18;
+inline constexpr int xuantie_wufeng_chi = 19;
+inline constexpr int qingshuang_jian = 20;
+inline constexpr int taie_canjian = 21;
+inline constexpr int zijin_chui = 22;
+inline constexpr int baila_qiang = 23;
+inline constexpr int xuangui_jia = 24;
+inline constexpr int taoyao_jian = 25;
+inline constexpr int liuli_taoxian_suo = 26;
+}  // namespace zhuangbei
+
+namespace fabao {
+inline constexpr int tishen_zhiren = 0;
+inline constexpr int bixie_jianxin = 1;
+inline constexpr int wanyi_jianxin = 3;
+inline constexpr int qinghe_jianxia = 4;
+}  // namespace fabao
+
+namespace wupin {
+inline constexpr int yinhun_deng = 4;
+inline constexpr int mo_dao_shi = 14;
+inline constexpr int zhan_gu = 15;
+}  // namespace wupin
+
+namespace god_item {
+inline constexpr int fenghuang_gu_renou = 0;
+inline constexpr int bihai_baoluo = 1;
+}  // namespace god_item
+
 }  // namespace game::ids
