@@ -13,7 +13,8 @@ namespace {
 constexpr double flash_seconds = 0.3333333;
 
 // Fills one info panel with a combatant, or empties it.
-void show_info(const std::array<engine::ref<engine::text>, 6>& labels, engine::slider& hp_bar, const fight_character* c) {
+void show_info(const std::array<engine::ref<engine::text>, 6>& labels, engine::slider& hp_bar,
+               const fight_character* c) {
   if (c == nullptr) {
     for (const auto& label : labels) label->value.clear();
     hp_bar.set_value(0.0f);
@@ -55,7 +56,9 @@ void fight_script::display_enemy_info(const fight_character* c) {
   enemy_qianzhui_text->value = c == nullptr ? std::string() : game_base_ui::instance->enemy_qianzhui;
 }
 
-void fight_script::display_player_info(const fight_character* c) { show_info(player_texts, player_info_hp_slider.get(), c); }
+void fight_script::display_player_info(const fight_character* c) {
+  show_info(player_texts, player_info_hp_slider.get(), c);
+}
 
 engine::routine fight_script::hide_enemy_hp_slider_effect() {
   co_await engine::wait_seconds(flash_seconds);
@@ -72,8 +75,9 @@ void fight_script::set_action_line_background() {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto line = entries.at(i)->get_component<fight_actionline>();
     const bool own_side = line->this_f && line->this_f->team == 0;
-    const std::string& ground = i == 0 ? (own_side ? action_line_player_first_background : action_line_enemy_first_background)
-                                       : (own_side ? action_line_player_background : action_line_enemy_background);
+    const std::string& ground =
+        i == 0 ? (own_side ? action_line_player_first_background : action_line_enemy_first_background)
+               : (own_side ? action_line_player_background : action_line_enemy_background);
     line->background->sprite = ground;
   }
 }

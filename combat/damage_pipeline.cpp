@@ -6,6 +6,7 @@
 #include "combat/fight_tool.hpp"
 #include "combat/process_color.hpp"
 #include "combat/world_services.hpp"
+#include "engine/random.hpp"
 #include "world/checked.hpp"
 #include "world/element_tool.hpp"
 #include "world/ids.hpp"
@@ -14,7 +15,6 @@
 #include "world/running_life.hpp"
 #include "world/special_value.hpp"
 #include "world/text_format.hpp"
-#include "engine/random.hpp"
 
 // The two steps every hit of a battle passes, the equipment that shapes them, and firearm shots.
 namespace game {
@@ -33,21 +33,32 @@ struct weapon_factor {
   float factor;
 };
 constexpr std::array<weapon_factor, 17> weapon_factors{{
-    {zb::liexiao_qiang, spear, 1.1f},    {zb::tiegu_quantao, fist, 1.1f},      {zb::jiaoxiao_jian, sword, 1.1f},
-    {zb::pojun_qiang, spear, 2.0f},      {zb::qiushui_jian, sword, 1.1f},      {zb::jianglong_gun, staff, 1.15f},
-    {zb::diancang_zhihuan, finger, 1.1f}, {zb::chiyan_dao, blade, 1.15f},      {zb::youlong_bian, whip, 1.1f},
-    {zb::duanyue_dao, blade, 1.2f},      {zb::xuantie_wufeng_chi, sword, 1.25f}, {zb::qingshuang_jian, sword, 1.2f},
-    {zb::taie_canjian, sword, 1.3f},     {zb::zijin_chui, hammer, 1.1f},       {zb::baila_qiang, spear, 1.2f},
-    {zb::taoyao_jian, sword, 1.2f},      {zb::liuli_taoxian_suo, whip, 1.6f},
+    {zb::liexiao_qiang, spear, 1.1f},
+    {zb::tiegu_quantao, fist, 1.1f},
+    {zb::jiaoxiao_jian, sword, 1.1f},
+    {zb::pojun_qiang, spear, 2.0f},
+    {zb::qiushui_jian, sword, 1.1f},
+    {zb::jianglong_gun, staff, 1.15f},
+    {zb::diancang_zhihuan, finger, 1.1f},
+    {zb::chiyan_dao, blade, 1.15f},
+    {zb::youlong_bian, whip, 1.1f},
+    {zb::duanyue_dao, blade, 1.2f},
+    {zb::xuantie_wufeng_chi, sword, 1.25f},
+    {zb::qingshuang_jian, sword, 1.2f},
+    {zb::taie_canjian, sword, 1.3f},
+    {zb::zijin_chui, hammer, 1.1f},
+    {zb::baila_qiang, spear, 1.2f},
+    {zb::taoyao_jian, sword, 1.2f},
+    {zb::liuli_taoxian_suo, whip, 1.6f},
 }};
 
 constexpr int sword_count_cap = 10;
 constexpr float bullet_damage = 200.0f;
 constexpr float strong_bullet_damage = 300.0f;
 
-void pending(const std::string& line) { fight_script::instace->display_string.push_back(line); }
-
-bool is_sword_skill(const skill& s) { return s.pain_type == skill::pain_types::body_art && s.skill_small_type == sword; }
+bool is_sword_skill(const skill& s) {
+  return s.pain_type == skill::pain_types::body_art && s.skill_small_type == sword;
+}
 
 bool bag_holds(const player& p, int id, item_type kind) { return item::check_have_item(p.bag, id, kind, 1); }
 
@@ -81,11 +92,12 @@ float apply_realm_gap(float damage, const fight_character& target, const fight_c
     } else {
       damage *= 1.0f + 0.2f * static_cast<float>(d);
     }
-    pending(compose("因为{0}境界高于{1}所以伤害额外提高{2}%{3}",
-                    {attacker.name(), target.name(), std::to_string(20 * d), suffix}));
+    fight_tool::pending(compose("因为{0}境界高于{1}所以伤害额外提高{2}%{3}",
+                                {attacker.name(), target.name(), std::to_string(20 * d), suffix}));
   } else if (ra < rt) {
     const int d = rt - ra;
-    pending(compose("因为{0}境界低于{1}所以伤害降低{2}%", {attacker.name(), target.name(), std::to_string(20 * d)}));
+    fight_tool::pending(
+        compose("因为{0}境界低于{1}所以伤害降低{2}%", {attacker.name(), target.name(), std::to_string(20 * d)}));
     damage *= 1.0f - 0.2f * static_cast<float>(d);
   }
   return damage;
@@ -95,42 +107,51 @@ float apply_realm_gap(float damage, const fight_character& target, const fight_c
 void apply_skill_rider(skill& s, float h, fight_character& target, fight_character& attacker, fight_character& actor) {
   const auto lay = [&](fight_buff_type kind, const char* words) {
     target.add_buff(kind, actor.shared_from_this(), 0.0f, 0.0f);
-    pending(target.name() + words);
+    fight_tool::pending(target.name() + words);
   };
   const auto weaken = [&](float share) {
     target.body_art_attack *= 1.0f - share;
-    pending(compose("{0}体术攻击降低了{1}%", {target.name(), general_float_text(share * 100.0f)}));
+    fight_tool::pending(compose("{0}体术攻击降低了{1}%", {target.name(), general_float_text(share * 100.0f)}));
   };
   const auto heal = [&](float share) {
     const float healed = actor.recovery(share * actor.strong_attack);
-    pending(compose("{0}因为技能效果恢复了{1}生命", {actor.name(), general_float_text(healed)}));
+    fight_tool::pending(compose("{0}因为技能效果恢复了{1}生命", {actor.name(), general_float_text(healed)}));
   };
   const auto harden = [&](float share) {
     s.temp_value1 += 1.0f;
     if (s.temp_value1 > 5.0f) {
-      pending(s.name + "增益效果到上限了,增益无法再叠加");
+      fight_tool::pending(s.name + "增益效果到上限了,增益无法再叠加");
       return;
     }
     const float amount = share * actor.strong_attack;
     actor.body_art_defense += amount;
-    pending(compose("{0}体术防御增加了{1}", {actor.name(), general_float_text(amount)}));
+    fight_tool::pending(compose("{0}体术防御增加了{1}", {actor.name(), general_float_text(amount)}));
   };
   const auto envenom = [&](float share) {
     if (actor.this_element != element::poison) return;
     const float amount = share * h;
     target.add_buff(fight_buff_type::poison, attacker.shared_from_this(), amount, 0.0f);
-    pending("因技能额外叠加" + process_color::purple(general_float_text(amount), element::poison) + "毒效果");
+    fight_tool::pending("因技能额外叠加" + process_color::purple(general_float_text(amount), element::poison) +
+                        "毒效果");
   };
   const auto evade = [&](float p) {
     if (!chance(p)) return;
     attacker.miss_num = add_clamped(attacker.miss_num, 1);
-    pending("因技能额外获得下次受到攻击必定闪避效果");
+    fight_tool::pending("因技能额外获得下次受到攻击必定闪避效果");
   };
   switch (s.id) {
-    case sk::liaoyuan_huo: if (chance(0.15f)) lay(fight_buff_type::burn, "被烧伤了"); break;
-    case sk::fentian_yan: if (chance(value1_of(s))) lay(fight_buff_type::burn, "被烧伤了"); break;
-    case sk::leiming_zhi: if (chance(0.05f)) lay(fight_buff_type::palsy, "被麻痹了"); break;
-    case sk::jinlei_zhan: if (chance(value1_of(s))) lay(fight_buff_type::palsy, "被麻痹了"); break;
+    case sk::liaoyuan_huo:
+      if (chance(0.15f)) lay(fight_buff_type::burn, "被烧伤了");
+      break;
+    case sk::fentian_yan:
+      if (chance(value1_of(s))) lay(fight_buff_type::burn, "被烧伤了");
+      break;
+    case sk::leiming_zhi:
+      if (chance(0.05f)) lay(fight_buff_type::palsy, "被麻痹了");
+      break;
+    case sk::jinlei_zhan:
+      if (chance(value1_of(s))) lay(fight_buff_type::palsy, "被麻痹了");
+      break;
     case sk::hanshui_shi: weaken(0.05f); break;
     case sk::canghai_bo: weaken(value1_of(s)); break;
     case sk::chunfeng_hua: heal(0.2f); break;
@@ -154,13 +175,13 @@ float weather_factor(element e) {
   return 1.0f;
 }
 
-// The main player's own hits: his gear of war and the love-struck trait.
+// The main player's own hits: his gear of war and the love-struck trait, all of them his own.
 float main_player_factor(const fight_character& target, const fight_character& attacker) {
   const player& p = main_player();
   float factor = 1.0f;
   if (bag_holds(p, ids::wupin::mo_dao_shi, item_type::wupin)) factor *= 1.1f;
   if (bag_holds(p, ids::wupin::zhan_gu, item_type::wupin)) factor *= 1.2f;
-  if (checked(attacker.this_player).has_deskill(ids::fight_deskill::lianxiang_xiyu)) {
+  if (p.has_deskill(ids::fight_deskill::lianxiang_xiyu)) {
     if (target.gender == attacker.gender) {
       factor *= 1.15f;
     } else {
@@ -179,7 +200,7 @@ float apply_pill_toxicity(float damage, const fight_character& attacker) {
   const float step = ascended ? 0.005f : 0.01f;
   const float cut = std::clamp(static_cast<float>(n - limit) * step, 0.0f, 1.0f);
   if (damage > 0.0f) damage *= 1.0f - cut;
-  pending(attacker.name() + "因为服用丹药过多导致根基不稳造成伤害减少" + fixed_text(cut * 100.0f, 2) + "%");
+  fight_tool::pending(attacker.name() + "因为服用丹药过多导致根基不稳造成伤害减少" + fixed_text(cut * 100.0f, 2) + "%");
   return damage;
 }
 
@@ -217,17 +238,17 @@ float fight_script::process_skill_pain(fight_character& target, skill& sk, float
     if (bag_holds(p, ids::fabao::wanyi_jianxin, item_type::fabao)) {
       const int n = sword_count(attacker);
       damage *= 1.0f + 0.05f * static_cast<float>(n);
-      pending(compose("因为万一剑心使得技能基础伤害增加{0}%", {std::to_string(5 * n)}));
+      fight_tool::pending(compose("因为万一剑心使得技能基础伤害增加{0}%", {std::to_string(5 * n)}));
     }
   }
   if (qinghe) attacker.jianyi_effect(target);
   if (is_sword_skill(sk) && attacker.zhuangbei == zb::xuantie_wufeng_chi &&
       static_cast<float>(attacker.body_art_value) * 0.5f < static_cast<float>(attacker.glod)) {
     info->remove_defense -= 0.6f;
-    pending("触发玄铁无锋尺(剑)效果:剑类功法伤害无视对象60%的体术防御");
+    fight_tool::pending("触发玄铁无锋尺(剑)效果:剑类功法伤害无视对象60%的体术防御");
   }
   if (bag_holds(p, ids::fabao::bixie_jianxin, item_type::fabao) && target.this_race != race::man) {
-    pending("触发辟邪剑心效果:伤害额外增加20%");
+    fight_tool::pending("触发辟邪剑心效果:伤害额外增加20%");
     damage *= 1.2f;
   }
   element_kezhi = 0;
@@ -270,7 +291,7 @@ float fight_script::process_pain(fight_character& target, float num, element e, 
     const float f = static_cast<float>(comrades) * 0.04f *
                     static_cast<float>(world_services::get_skill_level(attacker.skills, sk::tongpao_zhiyi));
     damage *= 1.0f + f;
-    pending(compose("因为同袍之谊该伤害提高{0}%", {general_float_text(f * 100.0f)}));
+    fight_tool::pending(compose("因为同袍之谊该伤害提高{0}%", {general_float_text(f * 100.0f)}));
   }
   damage = apply_pill_toxicity(damage, attacker);
   const float dealt = target.remove_hp(damage, e, attacker, is_passed_on);
@@ -309,10 +330,10 @@ void fight_script::zhuangbei_start_on_fight(fight_character& f) {
         f.body_art_attack += stolen_ba;
         f.strong_defense += stolen_sd;
         f.body_art_defense += stolen_bd;
-        fight_tool::update_fight_text(compose(
-            "{0}触发破军枪效果:从{1}那里偷取了{2}最大生命,{3}灵力攻击,{4}灵力防御,{5}体术攻击,{6}体术防御",
-            {f.name(), other->name(), general_float_text(stolen_hp), general_float_text(stolen_sa),
-             general_float_text(stolen_sd), general_float_text(stolen_ba), general_float_text(stolen_bd)}));
+        fight_tool::update_fight_text(
+            compose("{0}触发破军枪效果:从{1}那里偷取了{2}最大生命,{3}灵力攻击,{4}灵力防御,{5}体术攻击,{6}体术防御",
+                    {f.name(), other->name(), general_float_text(stolen_hp), general_float_text(stolen_sa),
+                     general_float_text(stolen_sd), general_float_text(stolen_ba), general_float_text(stolen_bd)}));
       }
       break;
     case zb::duanyue_dao:

@@ -15,7 +15,7 @@ class fight_character;
 // One entry of the turn-order strip: the name and hp of one combatant, kept up every frame; the
 // entry goes once its combatant is down.
 class fight_actionline : public engine::component {
-public:
+ public:
   std::shared_ptr<fight_character> this_f;
   engine::ref<engine::slider> hp_slider;
   engine::ref<engine::text> hp_text;

@@ -4,6 +4,7 @@
 
 #include "combat/fight_character.hpp"
 #include "combat/fight_script.hpp"
+#include "combat/fight_tool.hpp"
 #include "combat/process_color.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr int healing_fire = 3;
-
-void pending(const std::string& line) { fight_script::instace->display_string.push_back(line); }
 
 // The fengu fire of healing gives the one who laid the status a tenth of what it burnt away.
 void heal_origin(const std::weak_ptr<fight_character>& origon, float burnt) {
@@ -79,26 +78,26 @@ void fight_buff::run(fight_character& m) {
       } else {
         m.hp -= value1;
       }
-      pending(m.name() + "因为中毒受到" + process_color::purple(general_float_text(value1), element::poison) + "伤害" +
-              suffix);
+      fight_tool::pending(m.name() + "因为中毒受到" +
+                          process_color::purple(general_float_text(value1), element::poison) + "伤害" + suffix);
       break;
     }
     case fight_buff_type::yaohuo: {
       const float d = m.max_hp * value1 / 100.0f;
       m.hp -= d;
-      pending(compose("{0}因为附骨妖火受到{1}伤害", {m.name(), general_float_text(d)}));
+      fight_tool::pending(compose("{0}因为附骨妖火受到{1}伤害", {m.name(), general_float_text(d)}));
       heal_origin(origon, d);
       break;
     }
-    case fight_buff_type::palsy: pending(m.name() + "因为麻痹效果无法行动"); break;
+    case fight_buff_type::palsy: fight_tool::pending(m.name() + "因为麻痹效果无法行动"); break;
     case fight_buff_type::burn: {
       const float d = m.hp * 0.03f;
       m.hp -= d;
-      pending(m.name() + "因为烧伤受到" + process_color::purple(fixed_text(d, 1), element::fire) + "伤害");
+      fight_tool::pending(m.name() + "因为烧伤受到" + process_color::purple(fixed_text(d, 1), element::fire) + "伤害");
       heal_origin(origon, d);
       break;
     }
-    case fight_buff_type::vertigo: pending(m.name() + "因为眩晕效果无法行动"); break;
+    case fight_buff_type::vertigo: fight_tool::pending(m.name() + "因为眩晕效果无法行动"); break;
     case fight_buff_type::taoyao: break;
   }
 }

@@ -31,6 +31,20 @@ int scaled(int value, float factor) { return truncate_to_int(static_cast<float>(
 // An attack made from a source value: the value times the race's factor, 1 for a source of 0.
 float attack_of(int source, float factor) { return source == 0 ? 1.0f : static_cast<float>(source) * factor; }
 
+// The training manuals: each adds a little body art or power for the battle.
+struct training_manual {
+  int skill_id;
+  bool is_body_art;
+  int bonus;
+  const char* words;
+};
+constexpr training_manual training_manuals[] = {
+    {sk::lianti_low, true, 10, "触发炼体秘籍(低级)效果:战斗额外增加10体术"},
+    {sk::lianling_low, false, 10, "触发炼灵秘诀(低级)效果:战斗额外增加10灵力"},
+    {sk::lianti_mid, true, 20, "触发炼体秘籍(中级)效果:战斗额外增加20体术"},
+    {sk::lianling_mid, false, 20, "触发炼灵秘诀(中级)效果:战斗额外增加20灵力"},
+};
+
 bool record_has_skill(const player& p, int id) { return skill::Contains(p.skill, id); }
 
 // The value a sect's realm keeps, 0 when the combatant stands on no rung of that ladder.
@@ -91,21 +105,11 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
     for (int* element_points : {&glod, &wood, &water, &fire, &ground}) *element_points = doubled(*element_points);
     write_line("触发血蛊效果:生命值变为1,灵力和体术翻倍(无视大血丹负面效果)");
   }
-  if (record_has_skill(record, sk::lianti_low)) {
-    body_art_value = add_clamped(body_art_value, 10);
-    write_line("触发炼体秘籍(低级)效果:战斗额外增加10体术");
-  }
-  if (record_has_skill(record, sk::lianling_low)) {
-    strong_value = add_clamped(strong_value, 10);
-    write_line("触发炼灵秘诀(低级)效果:战斗额外增加10灵力");
-  }
-  if (record_has_skill(record, sk::lianti_mid)) {
-    body_art_value = add_clamped(body_art_value, 20);
-    write_line("触发炼体秘籍(中级)效果:战斗额外增加20体术");
-  }
-  if (record_has_skill(record, sk::lianling_mid)) {
-    strong_value = add_clamped(strong_value, 20);
-    write_line("触发炼灵秘诀(中级)效果:战斗额外增加20灵力");
+  for (const auto& manual : training_manuals) {
+    if (!record_has_skill(record, manual.skill_id)) continue;
+    int& value = manual.is_body_art ? body_art_value : strong_value;
+    value = add_clamped(value, manual.bonus);
+    write_line(manual.words);
   }
   // The devouring art feeds on everyone already standing on the field; outside a battle nobody is.
   if (record_has_skill(record, sk::xitian_dafa) && fight_script::is_fighting()) {
@@ -192,8 +196,8 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
     strong_defense *= 1.0f + k;
     body_art_defense *= 1.0f + k;
   }
-  const bool has_active =
-      std::any_of(skills.begin(), skills.end(), [](const auto& s) { return s->target_type != skill::target_types::deskill; });
+  const bool has_active = std::any_of(skills.begin(), skills.end(),
+                                      [](const auto& s) { return s->target_type != skill::target_types::deskill; });
   if (!has_active) {
     const int default_attack = strong_attack > body_art_attack ? sk::lingli_chongji : sk::tishu_daji;
     skills.push_back(skill_copy(checked(skill::get_skill_by_id(default_attack))));
@@ -314,8 +318,9 @@ void fight_character::god_item_start() {
     helper->strength = grown(400, level, 20);
     helper->body_art = grown(1000, level, 100);
     helper->fire = grown(1000, level, 200);
-    world_services::add_skills(*helper, {{sk::niepan_zhiqu, 1}, {sk::fenghuang_yuhuo, 1}, {sk::fenghuang_zhiyu, 1},
-                                         {sk::shengming_qiangren, 1}});
+    world_services::add_skills(
+        *helper,
+        {{sk::niepan_zhiqu, 1}, {sk::fenghuang_yuhuo, 1}, {sk::fenghuang_zhiyu, 1}, {sk::shengming_qiangren, 1}});
     helper->fire_defense = 0.2f;
   } else if (now_god_item == ids::god_item::bihai_baoluo) {
     helper->name = "碧海宝螺";

@@ -19,7 +19,7 @@ namespace game {
 // resistances. It keeps its record, so what outlasts the battle (injuries, skill experience,
 // spent items) is written back there; its skill list is a copy that a battle may cut.
 class fight_character : public Ifind_jingjie, public std::enable_shared_from_this<fight_character> {
-public:
+ public:
   // The side of a placeholder that stands for a whole side as a skill's target.
   static constexpr int all_targets_team = 10;
 
@@ -98,7 +98,7 @@ public:
   // The sword-intent extra hit on target.
   void jianyi_effect(fight_character& target);
 
-private:
+ private:
   void apply_race_formulas();
   void apply_element_bonus();
   void write_line(const std::string& words) const;

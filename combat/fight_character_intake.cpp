@@ -3,6 +3,7 @@
 #include "combat/battle_figures.hpp"
 #include "combat/fight_character.hpp"
 #include "combat/fight_script.hpp"
+#include "combat/fight_tool.hpp"
 #include "combat/process_color.hpp"
 #include "combat/world_services.hpp"
 #include "engine/random.hpp"
@@ -22,8 +23,6 @@ namespace {
 namespace sk = ids::fight_skill;
 
 constexpr float damage_cap_step = 50.0f;
-
-void pending(const std::string& line) { fight_script::instace->display_string.push_back(line); }
 
 // The resistance a combatant has against one of the five kept elements; the others meet none.
 float resistance_to(const fight_character& f, element e) {
@@ -46,7 +45,7 @@ void fight_character::add_buff(fight_buff_type b, const std::shared_ptr<fight_ch
   if (has_skill(sk::wanfa_bujin)) return;
   if (b == fight_buff_type::poison && checked(checked(o).this_player).has_deskill(ids::fight_deskill::shiyao_zhe)) {
     const float bonus = static_cast<float>(o->this_player->eat_danyao_num) * 0.5f;
-    pending(compose("触发试药者效果额外叠加{0}的毒效果", {general_float_text(bonus)}));
+    fight_tool::pending(compose("触发试药者效果额外叠加{0}的毒效果", {general_float_text(bonus)}));
     value1 += bonus;
   }
   if (const auto held = find_buff(b)) {
@@ -78,13 +77,14 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
   int ignored_kezhi = 0;
   if (zhuangbei == ids::zhuangbei::longyuan_zhenhai_jia && !is_passed_on) {
     const float r = battle.process_pain(attacker, num * 0.75f, e, ignored_kezhi, *this, nullptr, true);
-    pending(attacker.name() + "因为龙渊镇海甲受到" + process_color::purple(general_float_text(r), e) + "伤害");
+    fight_tool::pending(attacker.name() + "因为龙渊镇海甲受到" + process_color::purple(general_float_text(r), e) +
+                        "伤害");
   }
   num *= 1.0f - resistance_to(*this, e);
   if (has_skill(sk::chixuedie_gu) && checked(this_player).has_deskill(ids::fight_deskill::chixuedie_zhu)) {
     for (const auto& f : fighters()) {
       if (checked(f)._name == "赤血蝶" && !is_enemy(*f)) {
-        pending("因为赤血蝶蛊的效果伤害无效");
+        fight_tool::pending("因为赤血蝶蛊的效果伤害无效");
         return 0.0f;
       }
     }
@@ -98,17 +98,18 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
                          0.05f * static_cast<float>(std::max(0, max_rank() - attacker.max_rank()));
     if (engine::random::value() < chance) {
       num = 0.0f;
-      pending("该技能无伤害,因为被" + name() + "的风属性特性闪避了");
+      fight_tool::pending("该技能无伤害,因为被" + name() + "的风属性特性闪避了");
     }
   } else if (miss_num >= 1) {
     --miss_num;
     num = 0.0f;
-    pending("该技能无伤害,因为被" + name() + "闪避了");
+    fight_tool::pending("该技能无伤害,因为被" + name() + "闪避了");
   }
   if (e == element::wood) {
     if (const auto taoyao = find_buff(fight_buff_type::taoyao)) {
       const int k = truncate_to_int(taoyao->value1);
-      pending(compose("{0}因为桃夭效果额外受到{1}%伤害", {name(), std::to_string(clamp_to_int(std::int64_t{k} * 5))}));
+      fight_tool::pending(
+          compose("{0}因为桃夭效果额外受到{1}%伤害", {name(), std::to_string(clamp_to_int(std::int64_t{k} * 5))}));
       num *= 1.0f + 0.05f * static_cast<float>(k);
     }
   } else if (e == element::poison && attacker.this_element == element::poison) {
@@ -120,7 +121,7 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
       if (checked(f).is_wanguizongxiaogui && !is_enemy(*f)) ghosts.push_back(f);
     }
     if (!ghosts.empty()) {
-      pending("你使用分御诀将这次伤害转移到其他鬼族的身上了");
+      fight_tool::pending("你使用分御诀将这次伤害转移到其他鬼族的身上了");
       const float share = num / static_cast<float>(ghosts.size());
       for (const auto& ghost : ghosts) battle.process_pain(*ghost, share, e, ignored_kezhi, attacker, nullptr, true);
       num = 0.0f;
@@ -134,14 +135,14 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
       add_buff(fight_buff_type::taoyao, attacker.shared_from_this(), 0.0f, 0.0f);
     } else if (attacker.zhuangbei == ids::zhuangbei::liuli_taoxian_suo && attacker.this_element == element::wood) {
       strong_attack *= 0.95f;
-      pending(name() + "因为" + attacker.name() + "触发琉璃桃仙索的效果导致元炁攻击减少5%");
+      fight_tool::pending(name() + "因为" + attacker.name() + "触发琉璃桃仙索的效果导致元炁攻击减少5%");
     }
   }
   if (hp <= 0.0f && has_skill(sk::niepan_zhiqu)) {
     fb_list.clear();
     hp = max_hp;
     world_services::remove_skill(skills, sk::niepan_zhiqu);
-    pending(name() + "触发涅槃之躯效果:满血复活");
+    fight_tool::pending(name() + "触发涅槃之躯效果:满血复活");
   }
   return num;
 }
@@ -154,7 +155,7 @@ void fight_character::jianyi_effect(fight_character& target) {
   int ignored_kezhi = 0;
   const float d = fight_script::instace->process_pain(target, static_cast<float>(x), element::physical, ignored_kezhi,
                                                       *this, nullptr);
-  pending("剑意额外造成" + process_color::grey(general_float_text(d)) + "体术伤害");
+  fight_tool::pending("剑意额外造成" + process_color::grey(general_float_text(d)) + "体术伤害");
 }
 
 }  // namespace game

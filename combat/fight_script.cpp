@@ -44,8 +44,8 @@ void fight_script::start() {
   const auto self_ref = self<fight_script>();
   sure_auto_fight_button->on_click.add_listener([self_ref] {
     auto& battle = self_ref.get();
-    battle.auto_ask_plane->set_active(false);
     battle.start_first_turn();
+    battle.auto_ask_plane->set_active(false);
   });
   cancel_auto_fight_button->on_click.add_listener([self_ref] {
     auto& battle = self_ref.get();

@@ -27,7 +27,7 @@ namespace game {
 // the player, the partners and the prepared enemy party into combatants, keeps the battle log and
 // the info panels, and carries every hit through the two damage steps.
 class fight_script : public engine::component {
-public:
+ public:
   // The battle panel of the live game screen; set when the game screen is created.
   static engine::ref<fight_script> instace;
 
@@ -119,7 +119,7 @@ public:
   // The next shot is a strong one.
   void load_strong_bullet() { is_more_bullet_attack = true; }
 
-private:
+ private:
   int round_num = 1;
   bool is_more_bullet_attack = false;
   // The fights whose defeat does not end the life.

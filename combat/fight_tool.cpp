@@ -37,6 +37,8 @@ void fight_tool::update_fight_text(const std::vector<std::string>& lines) {
   settle_log(battle);
 }
 
+void fight_tool::pending(const std::string& line) { fight_script::instace->display_string.push_back(line); }
+
 std::string fight_tool::duel_fight_text(const std::string& log) {
   std::vector<std::string> pieces;
   std::size_t at = 0;
@@ -71,7 +73,7 @@ void fight_tool::sort_fightcharacters(std::vector<std::shared_ptr<fight_characte
   for (const auto& f : l) {
     if (!checked(f).has_skill(ids::fight_skill::feilei)) continue;
     first_strikers.push_back(f);
-    fight_script::instace->display_string.push_back("触发飞雷功法效果:战斗必定先手");
+    pending("触发飞雷功法效果:战斗必定先手");
   }
   for (const auto& f : first_strikers) {
     l.erase(std::find(l.begin(), l.end(), f));

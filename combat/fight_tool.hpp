@@ -20,6 +20,8 @@ struct fight_tool {
   static void update_fight_text(const std::string& s);
   // Appends every pending line to the log, whether the panel is shown or not.
   static void update_fight_text(const std::vector<std::string>& lines);
+  // Adds a line to the pending lines of the step under way, which its owner flushes at its end.
+  static void pending(const std::string& line);
   // Cuts a log that has grown to 40 lines back to its last 30.
   static std::string duel_fight_text(const std::string& log);
   // The tag of an element-counter result: 1 countered, 0 nothing, anything else weaker.

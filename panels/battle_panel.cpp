@@ -18,14 +18,6 @@ namespace {
 
 using engine::layout;
 
-engine::ref<engine::game_object> row_of(engine::game_object& parent, const std::string& name) {
-  auto row = parent.add_child(name);
-  auto hint = row->add_component<layout>();
-  hint->arrange = layout::kind::row;
-  hint->spacing = 6;
-  return row;
-}
-
 // One side's info panel: the name, the hp and the four combat values, the hp bar and its flash.
 void build_info(engine::game_object& parent, const std::string& name, std::array<engine::ref<engine::text>, 6>& labels,
                 engine::ref<engine::slider>& hp_bar, engine::ref<engine::game_object>& flash) {
@@ -66,11 +58,11 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   auto fight = battle->add_component<fight_script>();
   fight->title_text = game_label(*battle, "title_text", "战斗信息,第1回合", 16);
   fight->enemy_qianzhui_text = game_label(*battle, "enemy_qianzhui_text", "", 13);
-  auto infos = row_of(*battle, "infos");
+  auto infos = game_row(*battle, "infos");
   build_info(*infos, "enemy_info", fight->enemy_texts, fight->enemy_info_hp_slider, fight->enemy_hp_slider_effect);
   build_info(*infos, "player_info", fight->player_texts, fight->player_info_hp_slider, fight->player_hp_slider_effect);
 
-  auto strip = row_of(*battle, "action_line");
+  auto strip = game_row(*battle, "action_line");
   fight->action_line_partent = strip;
   fight->action_line_perfab = &action_line_entry;
   fight->action_line_player_background = "action_line_player";
@@ -78,13 +70,14 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   fight->action_line_enemy_background = "action_line_enemy";
   fight->action_line_enemy_first_background = "action_line_enemy_first";
 
-  auto log_row = row_of(*battle, "fight_info");
+  auto log_row = game_row(*battle, "fight_info");
   auto log = game_scroll_area(*log_row, "fight_info_area", 300);
   fight->fight_info_text = game_label(log->content.get(), "fight_info_text", "", 13);
   fight->fight_info_scrollbar = log_row->add_child("fight_info_scrollbar")->add_component<engine::scrollbar>();
   // The bar and the view move together, 0 being the end of the log for both.
   const auto view = log;
-  fight->fight_info_scrollbar->on_value_changed.add_listener([view](float v) { view->set_vertical_normalized_position(v); });
+  fight->fight_info_scrollbar->on_value_changed.add_listener(
+      [view](float v) { view->set_vertical_normalized_position(v); });
 
   auto commands = battle->add_child("skill_parent");
   auto hint = commands->add_component<layout>();
@@ -93,7 +86,7 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   fight->skill_parent = commands;
   fight->skill_button_perfab = &ordinary_black_small_button;
 
-  auto switches = row_of(*battle, "switches");
+  auto switches = game_row(*battle, "switches");
   fight->skip_fight_pain_toggle = game_toggle(*switches, "skip_fight_pain_toggle", "快速");
   fight->auto_fight_toggle = game_toggle(*switches, "auto_fight_toggle", "自动战斗");
   fight->ask_auto_fight_toggle = game_toggle(*switches, "ask_auto_fight_toggle", "自动前询问");
@@ -102,7 +95,7 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   auto ask = game_panel(*battle, "auto_ask_plane", false);
   place_in_overlay(*ask, layout::anchor::middle_center, 260);
   game_label(*ask, "auto_ask_text", "自动战斗已开启,是否交由其自行厮杀?", 15);
-  auto answers = row_of(*ask, "answers");
+  auto answers = game_row(*ask, "answers");
   fight->sure_auto_fight_button = game_button(*answers, "sure_auto_fight_button", "自动战斗");
   fight->cancel_auto_fight_button = game_button(*answers, "cancel_auto_fight_button", "亲自出手");
   fight->auto_ask_plane = ask;

@@ -16,11 +16,14 @@ namespace zb = game::ids::zhuangbei;
 
 // Skills that battles read as passives never count as an attack of their holder.
 TEST_F(battle_content, the_skills_battles_name_exist_and_passives_are_passives) {
-  for (int id : {sk::feilei, sk::xuegu, sk::lianti_low, sk::lianling_low, sk::lianti_mid, sk::lianling_mid,
-                 sk::niepan_zhiqu, sk::daxuedan, sk::xitian_dafa, sk::jingang_buhuai, sk::houtu_zhiti,
-                 sk::shuiling_zhiti, sk::qingmu_suofu, sk::jushou_zhiti, sk::shengming_qiangren, sk::yanling_zhiti,
-                 sk::tongpao_zhiyi, sk::fengxing_zhiti, sk::wanfa_bujin, sk::chixuedie_gu, sk::meigu_zhiti,
-                 sk::jianxin_tongming, sk::fenyu_jue, sk::yuanli_huti}) {
+  for (int id : {sk::feilei,           sk::xuegu,         sk::lianti_low,
+                 sk::lianling_low,     sk::lianti_mid,    sk::lianling_mid,
+                 sk::niepan_zhiqu,     sk::daxuedan,      sk::xitian_dafa,
+                 sk::jingang_buhuai,   sk::houtu_zhiti,   sk::shuiling_zhiti,
+                 sk::qingmu_suofu,     sk::jushou_zhiti,  sk::shengming_qiangren,
+                 sk::yanling_zhiti,    sk::tongpao_zhiyi, sk::fengxing_zhiti,
+                 sk::wanfa_bujin,      sk::chixuedie_gu,  sk::meigu_zhiti,
+                 sk::jianxin_tongming, sk::fenyu_jue,     sk::yuanli_huti}) {
     const auto s = game::skill::get_skill_by_id(id);
     EXPECT_EQ(s->id, id);
     EXPECT_EQ(s->target_type, game::skill::target_types::deskill) << id;

@@ -51,13 +51,13 @@ TEST_P(derivation, a_man_fights_with_values_made_from_his_record) {
 
 INSTANTIATE_TEST_SUITE_P(
     cases, derivation,
-    ::testing::Values(derivation_case{"wood", 100, 50, element::wood, {}, 260, 20, 10, 5, 2.5f, 30},
-                      derivation_case{"gold is quicker", 100, 50, element::gold, {}, 260, 20, 10, 5, 2.5f, 36},
-                      derivation_case{"trait 26 takes no element bonus", 100, 50, element::gold, {26}, 260, 20, 10, 5,
-                                      2.5f, 30},
-                      derivation_case{"water defends better", 100, 50, element::water, {}, 260, 20, 10, 5.75f, 2.875f, 30},
-                      derivation_case{"nothing at all", 0, 0, element::wood, {26}, 20, 1, 1, 0, 0, 2},
-                      derivation_case{"trait 65 halves the hp", 100, 50, element::wood, {65}, 130, 20, 10, 5, 2.5f, 30}));
+    ::testing::Values(
+        derivation_case{"wood", 100, 50, element::wood, {}, 260, 20, 10, 5, 2.5f, 30},
+        derivation_case{"gold is quicker", 100, 50, element::gold, {}, 260, 20, 10, 5, 2.5f, 36},
+        derivation_case{"trait 26 takes no element bonus", 100, 50, element::gold, {26}, 260, 20, 10, 5, 2.5f, 30},
+        derivation_case{"water defends better", 100, 50, element::water, {}, 260, 20, 10, 5.75f, 2.875f, 30},
+        derivation_case{"nothing at all", 0, 0, element::wood, {26}, 20, 1, 1, 0, 0, 2},
+        derivation_case{"trait 65 halves the hp", 100, 50, element::wood, {65}, 130, 20, 10, 5, 2.5f, 30}));
 
 TEST_F(combatant, the_blood_gu_leaves_one_hp_unless_the_great_blood_pill_doubles_it) {
   auto p = record(100, 50);
@@ -90,7 +90,7 @@ TEST_F(combatant, injuries_weaken_in_the_order_of_the_buff_list_and_say_so) {
   EXPECT_EQ(f.strong_value, 187);
   EXPECT_EQ(f.body_art_value, 187);
   EXPECT_THAT(log_lines(), ::testing::ElementsAre(HasSubstr("触发轻伤的效果:战斗属性下降25%"),
-                                                   HasSubstr("触发重伤的效果:战斗属性下降75%")));
+                                                  HasSubstr("触发重伤的效果:战斗属性下降75%")));
 }
 
 TEST_F(combatant, four_seasons_halve_in_winter_and_double_in_spring) {

@@ -299,7 +299,8 @@ TEST_F(damage, the_earth_shield_stacks_five_times_in_a_battle) {
   learn(*attacker, sk::houtu_dun);
   attacker->strong_attack = 100;
   auto& shield = *attacker->skills.back();
-  for (int i = 0; i < 6; ++i) battle().process_skill_pain(*target, shield, 10, element::ground, kezhi, *attacker, nullptr);
+  for (int i = 0; i < 6; ++i)
+    battle().process_skill_pain(*target, shield, 10, element::ground, kezhi, *attacker, nullptr);
   EXPECT_FLOAT_EQ(attacker->body_art_defense, 25.0f);
   EXPECT_TRUE(pending_has("增益效果到上限了,增益无法再叠加"));
 }
