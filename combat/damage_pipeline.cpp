@@ -21,8 +21,8 @@ namespace game {
 
 namespace {
 
-namespace sk = ids::fight_skill;
-namespace zb = ids::zhuangbei;
+namespace sk = ids::skill;
+namespace zb = ids::item::zhuangbei;
 
 enum body_art_kind { sword = 0, fist = 1, finger = 2, spear = 3, staff = 4, blade = 5, whip = 6, hammer = 7 };
 
@@ -33,23 +33,23 @@ struct weapon_factor {
   float factor;
 };
 constexpr std::array<weapon_factor, 17> weapon_factors{{
-    {zb::liexiao_qiang, spear, 1.1f},
-    {zb::tiegu_quantao, fist, 1.1f},
-    {zb::jiaoxiao_jian, sword, 1.1f},
-    {zb::pojun_qiang, spear, 2.0f},
-    {zb::qiushui_jian, sword, 1.1f},
-    {zb::jianglong_gun, staff, 1.15f},
-    {zb::diancang_zhihuan, finger, 1.1f},
-    {zb::chiyan_dao, blade, 1.15f},
-    {zb::youlong_bian, whip, 1.1f},
-    {zb::duanyue_dao, blade, 1.2f},
-    {zb::xuantie_wufeng_chi, sword, 1.25f},
-    {zb::qingshuang_jian, sword, 1.2f},
-    {zb::taie_canjian, sword, 1.3f},
-    {zb::zijin_chui, hammer, 1.1f},
-    {zb::baila_qiang, spear, 1.2f},
-    {zb::taoyao_jian, sword, 1.2f},
-    {zb::liuli_taoxian_suo, whip, 1.6f},
+    {zb::liexiao_qiang.id, spear, 1.1f},
+    {zb::tiegu_quantao.id, fist, 1.1f},
+    {zb::jiaoxiao_jian.id, sword, 1.1f},
+    {zb::pojun_qiang.id, spear, 2.0f},
+    {zb::qiushui_jian.id, sword, 1.1f},
+    {zb::jianglong_gun.id, staff, 1.15f},
+    {zb::diancang_zhihuan.id, finger, 1.1f},
+    {zb::chiyan_dao.id, blade, 1.15f},
+    {zb::youlong_bian.id, whip, 1.1f},
+    {zb::duanyue_dao.id, blade, 1.2f},
+    {zb::xuantie_wufeng_chi.id, sword, 1.25f},
+    {zb::qingshuang_jian.id, sword, 1.2f},
+    {zb::taie_canjian.id, sword, 1.3f},
+    {zb::zijin_chui.id, hammer, 1.1f},
+    {zb::baila_qiang.id, spear, 1.2f},
+    {zb::taoyao_jian.id, sword, 1.2f},
+    {zb::liuli_taoxian_suo.id, whip, 1.6f},
 }};
 
 constexpr int sword_count_cap = 10;
@@ -60,7 +60,7 @@ bool is_sword_skill(const skill& s) {
   return s.pain_type == skill::pain_types::body_art && s.skill_small_type == sword;
 }
 
-bool bag_holds(const player& p, int id, item_type kind) { return item::check_have_item(p.bag, id, kind, 1); }
+bool bag_holds(const player& p, ids::item_id named) { return item::check_have_item(p.bag, named.id, named.kind, 1); }
 
 bool chance(float p) { return engine::random::value() < p; }
 
@@ -179,13 +179,13 @@ float weather_factor(element e) {
 float main_player_factor(const fight_character& target, const fight_character& attacker) {
   const player& p = main_player();
   float factor = 1.0f;
-  if (bag_holds(p, ids::wupin::mo_dao_shi, item_type::wupin)) factor *= 1.1f;
-  if (bag_holds(p, ids::wupin::zhan_gu, item_type::wupin)) factor *= 1.2f;
-  if (p.has_deskill(ids::fight_deskill::lianxiang_xiyu)) {
+  if (bag_holds(p, ids::item::wupin::mo_dao_shi)) factor *= 1.1f;
+  if (bag_holds(p, ids::item::wupin::zhan_gu)) factor *= 1.2f;
+  if (p.has_deskill(ids::deskill::lianxiang_xiyu)) {
     if (target.gender == attacker.gender) {
       factor *= 1.15f;
     } else {
-      factor *= p.has_combo(ids::fight_combo::yuanyang_xiangqi) ? 1.2f : 0.8f;
+      factor *= p.has_combo(ids::combo::yuanyang_xiangqi) ? 1.2f : 0.8f;
     }
   }
   return factor;
@@ -230,24 +230,24 @@ float fight_script::process_skill_pain(fight_character& target, skill& sk, float
   fight_character& attacker = origon_attacker;
   fight_character& actor = acting_fighter();
   const player& p = main_player();
-  const bool qinghe = bag_holds(checked(actor.this_player), ids::fabao::qinghe_jianxia, item_type::fabao);
+  const bool qinghe = bag_holds(checked(actor.this_player), ids::item::fabao::qinghe_jianxia);
   float damage = num;
   if (e != element::physical && e != attacker.this_element) damage *= 0.7f;
   if (is_sword_skill(sk) && attacker.find_jingjie(team_type::jianyi) && !qinghe) {
     attacker.jianyi_effect(target);
-    if (bag_holds(p, ids::fabao::wanyi_jianxin, item_type::fabao)) {
+    if (bag_holds(p, ids::item::fabao::wanyi_jianxin)) {
       const int n = sword_count(attacker);
       damage *= 1.0f + 0.05f * static_cast<float>(n);
       fight_tool::pending(compose("因为万一剑心使得技能基础伤害增加{0}%", {std::to_string(5 * n)}));
     }
   }
   if (qinghe) attacker.jianyi_effect(target);
-  if (is_sword_skill(sk) && attacker.zhuangbei == zb::xuantie_wufeng_chi &&
+  if (is_sword_skill(sk) && attacker.zhuangbei == zb::xuantie_wufeng_chi.id &&
       static_cast<float>(attacker.body_art_value) * 0.5f < static_cast<float>(attacker.glod)) {
     info->remove_defense -= 0.6f;
     fight_tool::pending("触发玄铁无锋尺(剑)效果:剑类功法伤害无视对象60%的体术防御");
   }
-  if (bag_holds(p, ids::fabao::bixie_jianxin, item_type::fabao) && target.this_race != race::man) {
+  if (bag_holds(p, ids::item::fabao::bixie_jianxin) && target.this_race != race::man) {
     fight_tool::pending("触发辟邪剑心效果:伤害额外增加20%");
     damage *= 1.2f;
   }
@@ -301,14 +301,14 @@ float fight_script::process_pain(fight_character& target, float num, element e, 
 
 float fight_script::zhuangbei_in_pain_num_add(fight_character&, const skill& s, float pain_num, element e) {
   const fight_character& actor = acting_fighter();
-  if (actor.zhuangbei == zb::hanshan_chui) {
+  if (actor.zhuangbei == zb::hanshan_chui.id) {
     if (e == element::physical && s.skill_small_type == hammer && s.id != sk::leiting_chui) return pain_num * 1.3f;
     return e == element::ground ? pain_num * 1.2f : pain_num;
   }
   if (e != element::physical) return pain_num;
   for (const auto& w : weapon_factors) {
     if (w.zhuangbei != actor.zhuangbei || w.kind != s.skill_small_type) continue;
-    const bool tide_blade = w.zhuangbei == zb::jiaoxiao_jian && actor.this_race == race::fish_man;
+    const bool tide_blade = w.zhuangbei == zb::jiaoxiao_jian.id && actor.this_race == race::fish_man;
     return pain_num * (tide_blade ? 1.54f : w.factor);
   }
   return pain_num;
@@ -316,7 +316,7 @@ float fight_script::zhuangbei_in_pain_num_add(fight_character&, const skill& s, 
 
 void fight_script::zhuangbei_start_on_fight(fight_character& f) {
   switch (f.zhuangbei) {
-    case zb::pojun_qiang:
+    case zb::pojun_qiang.id:
       for (const auto& other : std::vector(fight_characters)) {
         if (checked(other).team == f.team) continue;
         const float stolen_hp = other->max_hp * 0.1f;
@@ -336,19 +336,19 @@ void fight_script::zhuangbei_start_on_fight(fight_character& f) {
                      general_float_text(stolen_sd), general_float_text(stolen_ba), general_float_text(stolen_bd)}));
       }
       break;
-    case zb::duanyue_dao:
-    case zb::qingshuang_jian:
-    case zb::baila_qiang: f.body_art_attack += 20.0f; break;
-    case zb::xuantie_wufeng_chi:
+    case zb::duanyue_dao.id:
+    case zb::qingshuang_jian.id:
+    case zb::baila_qiang.id: f.body_art_attack += 20.0f; break;
+    case zb::xuantie_wufeng_chi.id:
       f.body_art_defense += 20.0f;
       f.body_art_attack += static_cast<float>(truncate_to_int(f.body_art_attack / 10.0f));
       break;
-    case zb::taie_canjian: f.body_art_attack += 5.0f; break;
-    case zb::zijin_chui:
+    case zb::taie_canjian.id: f.body_art_attack += 5.0f; break;
+    case zb::zijin_chui.id:
       f.body_art_attack += 30.0f;
       f.body_art_defense += 20.0f;
       break;
-    case zb::xuangui_jia: f.body_art_defense += 45.0f; break;
+    case zb::xuangui_jia.id: f.body_art_defense += 45.0f; break;
     default: break;
   }
 }

@@ -69,7 +69,7 @@ void fight_buff::refresh(float given_value1) {
 void fight_buff::run(fight_character& m) {
   switch (type) {
     case fight_buff_type::poison: {
-      if (m.this_race == race::ghost || checked(m.this_player).has_deskill(ids::fight_deskill::baidu_buqin)) return;
+      if (m.this_race == race::ghost || checked(m.this_player).has_deskill(ids::deskill::baidu_buqin)) return;
       std::string suffix;
       if (m.this_race == race::garuda) {
         m.strong_attack += value1 * 0.5f;

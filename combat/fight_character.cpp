@@ -19,8 +19,8 @@ namespace game {
 
 namespace {
 
-namespace sk = ids::fight_skill;
-namespace trait = ids::fight_deskill;
+namespace sk = ids::skill;
+namespace trait = ids::deskill;
 
 constexpr float max_resistance = 0.8f;
 
@@ -76,7 +76,7 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
   body_art_value = record.body_art;
 
   const special_value& sp = world_state();
-  if (record.has_deskill(trait::siji_lunzhuan)) {
+  if (record.has_deskill(trait::muling_zhiti)) {
     if (sp.season == 3) {
       strong_value /= 2;
       body_art_value /= 2;
@@ -122,11 +122,11 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
     strong_value = add_clamped(strong_value, scaled(strong_value, 0.1f));
   }
   for (const auto& b : record.buff_list) {
-    if (checked(b).id == ids::fight_buff::light_injury) {
+    if (checked(b).id == ids::buff::light_injury) {
       strong_value = scaled(strong_value, 0.75f);
       body_art_value = scaled(body_art_value, 0.75f);
       write_line("触发" + b->name + "的效果:战斗属性下降25%");
-    } else if (b->id == ids::fight_buff::heavy_injury) {
+    } else if (b->id == ids::buff::heavy_injury) {
       strong_value = scaled(strong_value, 0.25f);
       body_art_value = scaled(body_art_value, 0.25f);
       write_line("触发" + b->name + "的效果:战斗属性下降75%");
@@ -137,7 +137,7 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
   speed = truncate_to_int(strong_attack + body_art_attack);
   max_hp *= 2.0f;
   if (record.has_deskill(trait::tizhi_xuruo)) max_hp *= 0.5f;
-  if (!record.has_deskill(trait::wusheng)) apply_element_bonus();
+  if (!record.has_deskill(trait::wushen)) apply_element_bonus();
 
   const bool xuegu = record_has_skill(record, sk::xuegu);
   if (record_has_skill(record, sk::daxuedan)) {
@@ -170,11 +170,11 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
   }
   hp = max_hp;
   for (const auto& b : record.buff_list) {
-    if (checked(b).id != ids::fight_buff::xuanqing_zhidu) continue;
+    if (checked(b).id != ids::buff::xuanqing_zhidu) continue;
     hp *= 0.8f;
     write_line("触发玄青之毒的效果:生命减少20%");
   }
-  if (record.id == ids::fight_partner::jingyao && team == 0 && record.zhuangbei == ids::zhuangbei::kuzhu_fu) {
+  if (record.id == ids::partner::jingyao && team == 0 && record.zhuangbei == ids::item::zhuangbei::kuzhu_fu.id) {
     body_art_defense *= 0.5f;
     fight_tool::update_fight_text("靖瑶触发苦珠符效果:靖瑶体术防御减半");
   }
@@ -313,7 +313,7 @@ void fight_character::god_item_start() {
   helper->gender = gender_type::female;
   helper->skill.clear();
   bool taunts = false;
-  if (now_god_item == ids::god_item::fenghuang_gu_renou) {
+  if (now_god_item == ids::item::god_item::fenghuang_gu_renou.id) {
     helper->name = "凤凰骨人偶";
     helper->strength = grown(400, level, 20);
     helper->body_art = grown(1000, level, 100);
@@ -322,7 +322,7 @@ void fight_character::god_item_start() {
         *helper,
         {{sk::niepan_zhiqu, 1}, {sk::fenghuang_yuhuo, 1}, {sk::fenghuang_zhiyu, 1}, {sk::shengming_qiangren, 1}});
     helper->fire_defense = 0.2f;
-  } else if (now_god_item == ids::god_item::bihai_baoluo) {
+  } else if (now_god_item == ids::item::god_item::bihai_baoluo.id) {
     helper->name = "碧海宝螺";
     helper->strength = grown(2000, level, 20);
     helper->body_art = grown(500, level, 100);

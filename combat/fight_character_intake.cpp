@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-namespace sk = ids::fight_skill;
+namespace sk = ids::skill;
 
 constexpr float damage_cap_step = 50.0f;
 
@@ -43,7 +43,7 @@ std::vector<std::shared_ptr<fight_character>> fighters() { return fight_script::
 
 void fight_character::add_buff(fight_buff_type b, const std::shared_ptr<fight_character>& o, float value1, float) {
   if (has_skill(sk::wanfa_bujin)) return;
-  if (b == fight_buff_type::poison && checked(checked(o).this_player).has_deskill(ids::fight_deskill::shiyao_zhe)) {
+  if (b == fight_buff_type::poison && checked(checked(o).this_player).has_deskill(ids::deskill::shiyao_zhe)) {
     const float bonus = static_cast<float>(o->this_player->eat_danyao_num) * 0.5f;
     fight_tool::pending(compose("触发试药者效果额外叠加{0}的毒效果", {general_float_text(bonus)}));
     value1 += bonus;
@@ -63,9 +63,9 @@ std::shared_ptr<fight_buff> fight_character::find_buff(fight_buff_type b) const 
 }
 
 float fight_character::recovery(float num) {
-  if (zhuangbei == ids::zhuangbei::liuli_taoxian_suo) {
+  if (zhuangbei == ids::item::zhuangbei::liuli_taoxian_suo.id) {
     num *= 2.0f;
-  } else if (zhuangbei == ids::zhuangbei::qingnang_zhui) {
+  } else if (zhuangbei == ids::item::zhuangbei::qingnang_zhui.id) {
     num *= 1.2f;
   }
   hp = std::min(hp + num, max_hp);
@@ -75,13 +75,13 @@ float fight_character::recovery(float num) {
 float fight_character::remove_hp(float num, element e, fight_character& attacker, bool is_passed_on) {
   auto& battle = fight_script::instace.get();
   int ignored_kezhi = 0;
-  if (zhuangbei == ids::zhuangbei::longyuan_zhenhai_jia && !is_passed_on) {
+  if (zhuangbei == ids::item::zhuangbei::longyuan_zhenhai_jia.id && !is_passed_on) {
     const float r = battle.process_pain(attacker, num * 0.75f, e, ignored_kezhi, *this, nullptr, true);
     fight_tool::pending(attacker.name() + "因为龙渊镇海甲受到" + process_color::purple(general_float_text(r), e) +
                         "伤害");
   }
   num *= 1.0f - resistance_to(*this, e);
-  if (has_skill(sk::chixuedie_gu) && checked(this_player).has_deskill(ids::fight_deskill::chixuedie_zhu)) {
+  if (has_skill(sk::chixuedie_gu) && checked(this_player).has_deskill(ids::deskill::chixuedie_zhu)) {
     for (const auto& f : fighters()) {
       if (checked(f)._name == "赤血蝶" && !is_enemy(*f)) {
         fight_tool::pending("因为赤血蝶蛊的效果伤害无效");
@@ -131,9 +131,10 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
   if (hp < 0.1f) hp = 0.0f;
   hp = std::min(hp, max_hp);
   if (num > 0.0f) {
-    if (attacker.zhuangbei == ids::zhuangbei::taoyao_jian) {
+    if (attacker.zhuangbei == ids::item::zhuangbei::taoyao_jian.id) {
       add_buff(fight_buff_type::taoyao, attacker.shared_from_this(), 0.0f, 0.0f);
-    } else if (attacker.zhuangbei == ids::zhuangbei::liuli_taoxian_suo && attacker.this_element == element::wood) {
+    } else if (attacker.zhuangbei == ids::item::zhuangbei::liuli_taoxian_suo.id &&
+               attacker.this_element == element::wood) {
       strong_attack *= 0.95f;
       fight_tool::pending(name() + "因为" + attacker.name() + "触发琉璃桃仙索的效果导致元炁攻击减少5%");
     }
@@ -148,7 +149,7 @@ float fight_character::remove_hp(float num, element e, fight_character& attacker
 }
 
 void fight_character::jianyi_effect(fight_character& target) {
-  course::display_course(ids::fight_course::jianyi_effect);
+  course::display_course(ids::course::jianyi_effect);
   const auto realm = find_jingjie(team_type::jianyi);
   if (!realm) return;
   const int x = add_clamped(has_skill(sk::jianxin_tongming) ? 0 : realm->jianyi, extra_jianyi);

@@ -22,7 +22,7 @@ engine::ref<fight_script> fight_script::instace;
 
 namespace {
 
-namespace sk = ids::fight_skill;
+namespace sk = ids::skill;
 
 constexpr int shanhai_baguawei = 3;
 constexpr int shanhai_sixiangwei = 4;
@@ -97,21 +97,21 @@ void fight_script::start_fight(const std::shared_ptr<player>& p, const std::vect
 
   // Every decoy in the bag draws one foe of a party away; a lone foe always stays.
   for (const auto& stack : std::vector(main_player().bag)) {
-    if (checked(stack).id != ids::fabao::tishen_zhiren || stack->item_Type != item_type::fabao) continue;
+    if (checked(stack).id != ids::item::fabao::tishen_zhiren.id || stack->item_Type != item_type::fabao) continue;
     if (enemys.size() >= 2) enemys.pop_back();
   }
   add_fighter(p, 0, false);
   if (!name_has(screen.enemy_name, "新婚妻子") && !name_has(screen.enemy_name, "鲛人屠杀者")) {
     add_shanhai_followers(checked(p));
     for (const auto& partner : pr) {
-      if (checked(partner).id == ids::fight_partner::qiuji || !partner->is_can_fight) continue;
+      if (checked(partner).id == ids::partner::qiuji || !partner->is_can_fight) continue;
       add_fighter(partner, 0, true);
     }
   }
   for (const auto& enemy : enemys) add_fighter(enemy, 1, true);
   for (const auto& f : std::vector(fight_characters)) zhuangbei_start_on_fight(*f);
   add_divine_helpers_and_ghosts();
-  if (item::check_have_item(main_player().bag, ids::wupin::yinhun_deng, item_type::wupin, 1)) {
+  if (item::check_have_item(main_player().bag, ids::item::wupin::yanghun_deng.id, item_type::wupin, 1)) {
     for (const auto& f : fight_characters) {
       if (f->team != 0 || f->this_race != race::ghost || f->id <= 3) continue;
       f->strong_attack *= 1.2f;
@@ -169,7 +169,7 @@ void fight_script::add_divine_helpers_and_ghosts() {
       auto summoned = std::make_shared<fight_character>(ghost, owner->team, true);
       summoned->is_wanguizongxiaogui = true;
       summoned->extra_jianyi = checked(ghost).reward_money;
-      if (checked(owner->this_player).has_deskill(ids::fight_deskill::qingdeng_dushou)) {
+      if (checked(owner->this_player).has_deskill(ids::deskill::qingdeng_dushou)) {
         summoned->strong_defense += 0.1f * owner->strong_defense;
         summoned->body_art_defense += 0.1f * owner->body_art_defense;
         summoned->strong_attack += 0.1f * owner->strong_attack;
@@ -186,7 +186,7 @@ void fight_script::apply_start_specials() {
   const game_base_ui& screen = game_base_ui::instance.get();
   if (name_has(screen.enemy_name, "天谴执行者")) {
     display_string.push_back("天谴执行者触发天道制裁效果:所有人受到天道的攻击！");
-    const bool spared = main_player().has_deskill(ids::fight_deskill::wusheng);
+    const bool spared = main_player().has_deskill(ids::deskill::wushen);
     for (const auto& f : fight_characters) {
       if (f->team != 0 || (f->id == 0 && spared)) continue;
       const float gap = std::abs(static_cast<float>(f->body_art_value) - static_cast<float>(f->strong_value));
@@ -224,9 +224,9 @@ void fight_script::apply_start_specials() {
 
 void fight_script::apply_fight_id_specials() {
   switch (fight_id) {
-    case ids::fight::tianqian_shenpan: {
+    case ids::fight::shiyue_zhuisha: {
       // Without the war spirit nothing grows.
-      const auto spirit = world_services::find_buff(main_player(), ids::fight_buff::zhanyi);
+      const auto spirit = world_services::find_buff(main_player(), ids::buff::zhanyi);
       const float k = spirit ? std::pow(1.2f, static_cast<float>(spirit->value1)) : 1.0f;
       for (const auto& f : fight_characters) {
         if (f->team != 1) continue;
@@ -239,7 +239,7 @@ void fight_script::apply_fight_id_specials() {
       }
       break;
     }
-    case ids::fight::yingwei_duijue: {
+    case ids::fight::sixiang_wei: {
       const auto& enemys = game_base_ui::instance->enemys;
       const bool against_mu = !enemys.empty() && name_has(checked(enemys.front())._name(), "木天钰");
       for (const auto& f : fight_characters) {
@@ -251,9 +251,8 @@ void fight_script::apply_fight_id_specials() {
     }
     case ids::fight::chixuedie_chaoxue: fight_tool::creat_chixuedie(4, 1); break;
     case ids::fight::jingyao_bizhan: {
-      const auto found = std::find_if(fight_characters.begin(), fight_characters.end(), [](const auto& f) {
-        return f->team == 0 && f->id == ids::fight_partner::jingyao;
-      });
+      const auto found = std::find_if(fight_characters.begin(), fight_characters.end(),
+                                      [](const auto& f) { return f->team == 0 && f->id == ids::partner::jingyao; });
       if (found != fight_characters.end()) fight_characters.erase(found);
       break;
     }

@@ -71,7 +71,7 @@ void fight_tool::sort_fightcharacters(std::vector<std::shared_ptr<fight_characte
   }
   std::vector<std::shared_ptr<fight_character>> first_strikers;
   for (const auto& f : l) {
-    if (!checked(f).has_skill(ids::fight_skill::feilei)) continue;
+    if (!checked(f).has_skill(ids::skill::feilei)) continue;
     first_strikers.push_back(f);
     pending("触发飞雷功法效果:战斗必定先手");
   }
@@ -93,7 +93,7 @@ void fight_tool::creat_chixuedie(int num, int team) {
     butterfly->random_other_element_value(element::ground, 8000);
     butterfly->get_strength();
     butterfly->skill.clear();
-    skill::add_skill(*butterfly, ids::fight_skill::chixuedie_ji, 1);
+    skill::add_skill(*butterfly, ids::skill::chixuedie_ji, 1);
     fight_script::instace->fight_characters.push_back(std::make_shared<fight_character>(butterfly, team, true));
   }
 }

@@ -11,8 +11,8 @@ namespace {
 using world_test::world_fixture;
 using battle_content = world_fixture;
 
-namespace sk = game::ids::fight_skill;
-namespace zb = game::ids::zhuangbei;
+namespace sk = game::ids::skill;
+namespace zb = game::ids::item::zhuangbei;
 
 // Skills that battles read as passives never count as an attack of their holder.
 TEST_F(battle_content, the_skills_battles_name_exist_and_passives_are_passives) {
@@ -39,23 +39,16 @@ TEST_F(battle_content, the_skills_battles_name_exist_and_passives_are_passives) 
   EXPECT_EQ(game::skill::get_skill_by_id(sk::leiting_chui)->skill_small_type, 7);
 }
 
-TEST_F(battle_content, the_gear_treasures_goods_and_buffs_battles_name_exist) {
+// The pack holds every id battles name (the content check walks them); the battle lines also name
+// a few of them by their words, which must match.
+TEST_F(battle_content, the_gear_and_buffs_that_battle_lines_name_carry_those_names) {
   const auto gear = game::item::get_item_list(game::item_type::zhuangbei).value();
-  for (int id : {zb::liexiao_qiang, zb::pojun_qiang, zb::longyuan_zhenhai_jia, zb::kuzhu_fu, zb::xuantie_wufeng_chi,
-                 zb::liuli_taoxian_suo}) {
-    EXPECT_EQ(gear.at(static_cast<std::size_t>(id))->id, id);
-  }
-  EXPECT_EQ(gear.at(zb::pojun_qiang)->name, "破军枪");
-  EXPECT_EQ(gear.at(zb::longyuan_zhenhai_jia)->name, "龙渊镇海甲");
-  const auto treasures = game::item::get_item_list(game::item_type::fabao).value();
-  EXPECT_GT(treasures.size(), static_cast<std::size_t>(game::ids::fabao::qinghe_jianxia));
-  const auto goods = game::item::get_item_list(game::item_type::wupin).value();
-  EXPECT_GT(goods.size(), static_cast<std::size_t>(game::ids::wupin::zhan_gu));
-  EXPECT_GT(game::item::get_item_list(game::item_type::god_item).value().size(),
-            static_cast<std::size_t>(game::ids::god_item::bihai_baoluo));
-  const auto buffs = game::buff::get_buff_list();
-  EXPECT_EQ(buffs.at(game::ids::fight_buff::xuanqing_zhidu)->name, "玄青之毒");
-  EXPECT_EQ(buffs.at(game::ids::fight_buff::zhanyi)->id, game::ids::fight_buff::zhanyi);
+  EXPECT_EQ(gear.at(zb::pojun_qiang.id)->name, "破军枪");
+  EXPECT_EQ(gear.at(zb::longyuan_zhenhai_jia.id)->name, "龙渊镇海甲");
+  EXPECT_EQ(gear.at(zb::kuzhu_fu.id)->name, "苦珠符");
+  EXPECT_EQ(gear.at(zb::xuantie_wufeng_chi.id)->name, "玄铁无锋尺");
+  EXPECT_EQ(gear.at(zb::liuli_taoxian_suo.id)->name, "琉璃桃仙索");
+  EXPECT_EQ(game::buff::get_buff_list().at(game::ids::buff::xuanqing_zhidu)->name, "玄青之毒");
 }
 
 }  // namespace

@@ -59,15 +59,14 @@ TEST_F(battle_log, fighters_are_sorted_by_speed_and_first_strikers_lead_in_rever
   fight_tool::sort_fightcharacters(list);
   EXPECT_EQ(list, (std::vector{quick, quick_too, slow}));
 
-  slow->skills.push_back(game::skill::get_skill_by_id(game::ids::fight_skill::feilei));
+  slow->skills.push_back(game::skill::get_skill_by_id(game::ids::skill::feilei));
   fight_tool::sort_fightcharacters(list);
   EXPECT_EQ(list, (std::vector{slow, quick, quick_too}));
   EXPECT_TRUE(pending_has("触发飞雷功法效果:战斗必定先手"));
 
   quick->speed = 10;
   quick_too->speed = 20;
-  for (const auto& f : {quick, quick_too})
-    f->skills.push_back(game::skill::get_skill_by_id(game::ids::fight_skill::feilei));
+  for (const auto& f : {quick, quick_too}) f->skills.push_back(game::skill::get_skill_by_id(game::ids::skill::feilei));
   slow->skills.pop_back();
   fight_tool::sort_fightcharacters(list);
   EXPECT_EQ(list, (std::vector{quick, quick_too, slow}));

@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(combatant, the_blood_gu_leaves_one_hp_unless_the_great_blood_pill_doubles_it) {
   auto p = record(100, 50);
-  game::skill::add_skill(*p, game::ids::fight_skill::xuegu, 1);
+  game::skill::add_skill(*p, game::ids::skill::xuegu, 1);
   const fight_character gu_only(p, 1);
   EXPECT_FLOAT_EQ(gu_only.max_hp, 1.0f);
   EXPECT_FLOAT_EQ(gu_only.hp, 1.0f);
   EXPECT_EQ(gu_only.strong_value, 200);
   EXPECT_EQ(gu_only.wood, 200);
 
-  game::skill::add_skill(*p, game::ids::fight_skill::daxuedan, 1);
+  game::skill::add_skill(*p, game::ids::skill::daxuedan, 1);
   const fight_character both(p, 1);
   EXPECT_EQ(both.strong_value, 200);
   EXPECT_EQ(both.body_art_value, 100);
@@ -79,7 +79,7 @@ TEST_F(combatant, the_blood_gu_leaves_one_hp_unless_the_great_blood_pill_doubles
 TEST_F(combatant, the_blood_gu_leaves_one_hp_whatever_the_race) {
   auto p = record(100, 50);
   p->this_race = game::race::dragon;
-  game::skill::add_skill(*p, game::ids::fight_skill::xuegu, 1);
+  game::skill::add_skill(*p, game::ids::skill::xuegu, 1);
   EXPECT_FLOAT_EQ(fight_character(p, 1).max_hp, 1.0f);
 }
 
@@ -109,17 +109,17 @@ TEST_F(combatant, resistances_are_capped_and_passives_alone_bring_a_plain_attack
   p->fire_defense = 0.95f;
   p->water_defense = 0.3f;
   p->skill.clear();
-  game::skill::add_skill(*p, game::ids::fight_skill::feilei, 1);
+  game::skill::add_skill(*p, game::ids::skill::feilei, 1);
   const fight_character f(p, 1);
   EXPECT_FLOAT_EQ(f.fire_defense, 0.8f);
   EXPECT_FLOAT_EQ(f.water_defense, 0.3f);
   ASSERT_EQ(f.skills.size(), 2u);
-  EXPECT_EQ(f.skills.at(1)->id, game::ids::fight_skill::lingli_chongji);
+  EXPECT_EQ(f.skills.at(1)->id, game::ids::skill::lingli_chongji);
   EXPECT_EQ(p->skill.size(), 1u);
 
   auto stronger_body = record(10, 50);
   stronger_body->skill.clear();
-  EXPECT_EQ(fight_character(stronger_body, 1).skills.at(0)->id, game::ids::fight_skill::tishu_daji);
+  EXPECT_EQ(fight_character(stronger_body, 1).skills.at(0)->id, game::ids::skill::tishu_daji);
 }
 
 TEST_F(combatant, the_devouring_art_and_the_disaster_monster_count_only_inside_a_battle) {
@@ -130,7 +130,7 @@ TEST_F(combatant, the_devouring_art_and_the_disaster_monster_count_only_inside_a
   enlist(record(100, 100), 0);
   auto devourer = record(100, 50);
   devourer->name = "蝗王";
-  game::skill::add_skill(*devourer, game::ids::fight_skill::xitian_dafa, 1);
+  game::skill::add_skill(*devourer, game::ids::skill::xitian_dafa, 1);
 
   const fight_character fighting(devourer, 1);
   EXPECT_EQ(fighting.strong_value, 140);
@@ -147,7 +147,7 @@ TEST_F(combatant, the_devouring_art_and_the_disaster_monster_count_only_inside_a
 TEST_F(combatant, a_sheet_outside_battle_writes_no_log_line) {
   plane->set_active(false);
   auto p = record(100, 50);
-  game::skill::add_skill(*p, game::ids::fight_skill::lianti_low, 1);
+  game::skill::add_skill(*p, game::ids::skill::lianti_low, 1);
   const fight_character f(p, 0);
   EXPECT_EQ(f.body_art_value, 60);
   EXPECT_TRUE(battle().fight_info_text->value.empty());
@@ -174,7 +174,7 @@ TEST_F(combatant, sect_skills_without_their_realm_count_it_as_nothing) {
 
 TEST_F(combatant, a_divine_helper_is_a_made_up_fighter_of_its_owners_side) {
   auto owner = record(100, 50);
-  owner->now_god_item = game::ids::god_item::bihai_baoluo;
+  owner->now_god_item = game::ids::item::god_item::bihai_baoluo.id;
   auto f = enlist(owner, 0);
   f->god_item_start();
   ASSERT_EQ(battle().fight_characters.size(), 2u);
@@ -200,7 +200,7 @@ TEST_F(combatant, sides_and_defence_cuts) {
   foe->body_art_defense = 3;
   foe->remove_defense(5, false);
   EXPECT_FLOAT_EQ(foe->body_art_defense, -2);
-  foe->skills.push_back(game::skill::get_skill_by_id(game::ids::fight_skill::wanfa_bujin));
+  foe->skills.push_back(game::skill::get_skill_by_id(game::ids::skill::wanfa_bujin));
   foe->remove_defense(5, false);
   EXPECT_FLOAT_EQ(foe->body_art_defense, -2);
 }

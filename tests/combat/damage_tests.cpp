@@ -15,7 +15,7 @@ using game::fight_buff_type;
 using game::fight_character;
 using ::testing::HasSubstr;
 
-namespace sk = game::ids::fight_skill;
+namespace sk = game::ids::skill;
 
 // Two fighters face each other; the attacker acts. Their values are set by hand, as each case needs.
 struct damage : battle_fixture {
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       gear_case{"no gear", -1, 2, element::physical, game::race::man, 1.0f}));
 
 TEST_F(damage, mirrored_armour_on_both_sides_reflects_once) {
-  attacker->zhuangbei = game::ids::zhuangbei::longyuan_zhenhai_jia;
-  target->zhuangbei = game::ids::zhuangbei::longyuan_zhenhai_jia;
+  attacker->zhuangbei = game::ids::item::zhuangbei::longyuan_zhenhai_jia.id;
+  target->zhuangbei = game::ids::item::zhuangbei::longyuan_zhenhai_jia.id;
   EXPECT_FLOAT_EQ(hit(100), 100.0f);
   EXPECT_FLOAT_EQ(target->hp, 900.0f);
   EXPECT_FLOAT_EQ(attacker->hp, 925.0f);
@@ -218,11 +218,11 @@ TEST_F(damage, wind_dodges_only_by_chance_and_keeps_its_sure_dodges) {
 }
 
 TEST_F(damage, healing_is_raised_by_gear_and_reports_the_full_amount) {
-  target->zhuangbei = game::ids::zhuangbei::qingnang_zhui;
+  target->zhuangbei = game::ids::item::zhuangbei::qingnang_zhui.id;
   target->hp = 995;
   EXPECT_FLOAT_EQ(target->recovery(10), 12.0f);
   EXPECT_FLOAT_EQ(target->hp, 1000.0f);
-  target->zhuangbei = game::ids::zhuangbei::liuli_taoxian_suo;
+  target->zhuangbei = game::ids::item::zhuangbei::liuli_taoxian_suo.id;
   target->hp = 900;
   EXPECT_FLOAT_EQ(target->recovery(10), 20.0f);
   EXPECT_FLOAT_EQ(target->hp, 920.0f);
@@ -268,7 +268,7 @@ TEST_F(damage, poison_spares_ghosts_and_strengthens_a_garuda) {
 }
 
 TEST_F(damage, the_pill_tester_adds_half_his_pills_to_every_poison) {
-  attacker->this_player->this_deskills = {game::ids::fight_deskill::shiyao_zhe};
+  attacker->this_player->this_deskills = {game::ids::deskill::shiyao_zhe};
   attacker->this_player->eat_danyao_num = 6;
   target->add_buff(fight_buff_type::poison, attacker, 10, 0);
   target->add_buff(fight_buff_type::poison, attacker, 10, 0);
@@ -277,14 +277,14 @@ TEST_F(damage, the_pill_tester_adds_half_his_pills_to_every_poison) {
 
 TEST_F(damage, a_holder_beyond_every_law_takes_no_status_at_all) {
   learn(*target, sk::wanfa_bujin);
-  attacker->zhuangbei = game::ids::zhuangbei::taoyao_jian;
+  attacker->zhuangbei = game::ids::item::zhuangbei::taoyao_jian.id;
   target->add_buff(fight_buff_type::palsy, attacker, 0, 0);
   hit(100);
   EXPECT_TRUE(target->fb_list.empty());
 }
 
 TEST_F(damage, the_peach_blossom_sword_leaves_taoyao_that_makes_wood_hurt_more) {
-  attacker->zhuangbei = game::ids::zhuangbei::taoyao_jian;
+  attacker->zhuangbei = game::ids::item::zhuangbei::taoyao_jian.id;
   hit(100);
   hit(100);
   const auto taoyao = target->find_buff(fight_buff_type::taoyao);
@@ -308,7 +308,8 @@ TEST_F(damage, the_earth_shield_stacks_five_times_in_a_battle) {
 TEST_F(damage, the_sword_heart_of_the_special_name_strikes_with_sword_intent_once_per_hit) {
   attacker->this_player->change_jingjie(game::team_type::jianyi, 1);
   attacker->find_jingjie(game::team_type::jianyi)->jianyi = 30;
-  game::item::add_item_to_bag(*attacker->this_player, game::ids::fabao::qinghe_jianxia, game::item_type::fabao, 1);
+  game::item::add_item_to_bag(*attacker->this_player, game::ids::item::fabao::qinghe_jianxia.id, game::item_type::fabao,
+                              1);
   game::skill sword = *game::skill::get_skill_by_id(sk::tishu_daji);
   sword.pain_type = game::skill::pain_types::body_art;
   sword.skill_small_type = 0;
@@ -332,7 +333,7 @@ TEST_F(damage, a_firearm_shot_names_its_ammunition) {
 }
 
 TEST_F(damage, the_broken_army_spear_steals_a_tenth_of_every_foe_at_the_start) {
-  attacker->zhuangbei = game::ids::zhuangbei::pojun_qiang;
+  attacker->zhuangbei = game::ids::item::zhuangbei::pojun_qiang.id;
   target->strong_attack = 50;
   const float attack = attacker->strong_attack;
   battle().zhuangbei_start_on_fight(*attacker);

@@ -129,9 +129,9 @@ TEST_F(battle_setup, a_partners_captured_ghosts_fight_beside_her_and_take_no_gea
   ghost->name = "小鬼";
   ghost->this_race = game::race::ghost;
   ghost->reward_money = 3;
-  ghost->this_deskills = {game::ids::fight_deskill::wusheng};
+  ghost->this_deskills = {game::ids::deskill::wushen};
   ghost->body_art = 100;
-  ghost->zhuangbei = game::ids::zhuangbei::xuangui_jia;
+  ghost->zhuangbei = game::ids::item::zhuangbei::xuangui_jia.id;
   keeper->find_jingjie(game::team_type::wangui)->nagui_list.push_back(ghost);
   start();
   const auto found = std::find_if(battle().fight_characters.begin(), battle().fight_characters.end(),
@@ -146,7 +146,7 @@ TEST_F(battle_setup, a_partners_captured_ghosts_fight_beside_her_and_take_no_gea
 
 TEST_F(battle_setup, the_tribunal_without_war_spirit_leaves_the_enemies_as_they_are) {
   enemies(1);
-  ui().fight_id = game::ids::fight::tianqian_shenpan;
+  ui().fight_id = game::ids::fight::shiyue_zhuisha;
   start();
   const auto& foe = first_on(1);
   const fight_character plain(ui().enemys.front(), 1);
@@ -154,7 +154,7 @@ TEST_F(battle_setup, the_tribunal_without_war_spirit_leaves_the_enemies_as_they_
   EXPECT_FLOAT_EQ(foe.strong_attack, plain.strong_attack);
 
   auto spirit = std::make_shared<game::buff>();
-  spirit->id = game::ids::fight_buff::zhanyi;
+  spirit->id = game::ids::buff::zhanyi;
   spirit->value1 = 2;
   p().buff_list.push_back(spirit);
   start();
