@@ -68,7 +68,7 @@ void fight_script::destory_skill() {
 }
 
 // TODO(stub): the turn of the fighter at now_select_index: statuses that skip it, the automatic
-// fighter, the command menu; the turn loop comes with the next piece of combat.
+// fighter, the command menu; the turn loop comes next.
 void fight_script::fight_runing() {}
 
 // TODO(stub): removing the dead and ending the battle come with the turn loop; until then a
