@@ -60,6 +60,14 @@ engine::ref<engine::game_object> ordinary_black_small_button(engine::game_object
   return row;
 }
 
+engine::ref<engine::game_object> game_row(engine::game_object& parent, const std::string& name) {
+  auto row = parent.add_child(name);
+  auto hint = row->add_component<engine::layout>();
+  hint->arrange = engine::layout::kind::row;
+  hint->spacing = 8;
+  return row;
+}
+
 engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption) {
   auto node = parent.add_child(name);
   game_label(*node, "caption", caption);

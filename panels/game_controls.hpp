@@ -29,6 +29,8 @@ void place_in_overlay(engine::game_object& object, engine::layout::anchor where,
 // A scrolling area of a given height with its content object; returns the scroll view.
 engine::ref<engine::scroll_view> game_scroll_area(engine::game_object& parent, const std::string& name, float height);
 
+// An object that lays its children out in a row.
+engine::ref<engine::game_object> game_row(engine::game_object& parent, const std::string& name);
 // A toggle whose caption is its child label.
 engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption);
 // A slider, as the lists beside a scrolling area use.

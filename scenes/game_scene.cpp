@@ -15,26 +15,18 @@ namespace {
 
 using engine::layout;
 
-engine::ref<engine::game_object> row_of(engine::game_object& parent, const std::string& name) {
-  auto row = parent.add_child(name);
-  auto hint = row->add_component<layout>();
-  hint->arrange = layout::kind::row;
-  hint->spacing = 8;
-  return row;
-}
-
 // The status area: the player's values, the calendar, the place and the action points.
 void build_status(game_base_ui& ui, engine::game_object& view) {
-  auto values = row_of(view, "main_menu");
+  auto values = game_row(view, "main_menu");
   ui.main_menu_text.at(0) = game_label(*values, "name", "", 16);
   ui.main_menu_text.at(1) = game_label(*values, "powers", "", 13);
   ui.main_menu_text.at(2) = game_label(*values, "standing", "", 13);
-  auto calendar = row_of(view, "calendar");
+  auto calendar = game_row(view, "calendar");
   ui.dynasty_text = game_label(*calendar, "dynasty_text", "");
   ui.season_text = game_label(*calendar, "season_text", "春");
   ui.weather_text = game_label(*calendar, "weather_text", "");
   ui.now_stay_name = game_label(view, "now_stay_name", "");
-  auto points = row_of(view, "ac_point");
+  auto points = game_row(view, "ac_point");
   game_label(*points, "caption", "行动力:");
   ui.ac_point_text = game_label(*points, "ac_point_text", "0");
 }
@@ -81,7 +73,7 @@ void build_front_layer(game_base_ui& ui, engine::game_object& game_plane) {
   auto ask = game_panel(*front, "next_time_ask_plane", false);
   ui.next_time_ask_plane = ask;
   game_label(*ask, "question", "你还有不少行动力没有用完,确定要度过这一年吗？");
-  auto answers = row_of(*ask, "answers");
+  auto answers = game_row(*ask, "answers");
   ui.sure_next_time = game_button(*answers, "sure_next_time", "确定");
   game_button(*answers, "cancel", "再想想")->on_click.add_listener([ask] { ask->set_active(false); });
 }

@@ -100,7 +100,7 @@ void player::add_buff(int i, int value1, int value2) {
     buff_list.push_back(added);
   }
 
-  if (has_deskill(ids::deskill::tongjue_quanwu) && !buff_list.empty() &&
+  if (has_deskill(ids::deskill::baibing_buqin) && !buff_list.empty() &&
       checked(buff_list.back()).buff_Type == buff_type::pain) {
     buff_list.pop_back();
   }

@@ -323,8 +323,10 @@ inline constexpr int gu_zhou = 10;
 namespace deskill {
 inline constexpr int shanhai_shijia = 12;
 inline constexpr int moluo_shitu = 23;
-inline constexpr int tongjue_quanwu = 36;
-inline constexpr int bu_xiu_meishu = 40;
+// 百病不侵.
+inline constexpr int baibing_buqin = 36;
+// 清心寡欲.
+inline constexpr int qingxin_guayu = 40;
 inline constexpr int wuxing_kuai = 45;
 }  // namespace deskill
 
@@ -334,7 +336,8 @@ inline constexpr int fengu_huoshu = 46;
 inline constexpr int duanti_jue = 55;
 inline constexpr int yinqi_jue = 56;
 inline constexpr int fanan_yin = 57;
-inline constexpr int shanhai_zhanyao = 60;
+// 同袍之谊: the bureau's comradeship, harder hits beside other humans.
+inline constexpr int tongpao_zhiyi = 60;
 inline constexpr int zhansha = 78;
 inline constexpr int tianfa = 82;
 inline constexpr int shiyue_yanggu = 86;
@@ -361,6 +364,173 @@ namespace partner {
 inline constexpr int jingyao = 2;
 }  // namespace partner
 
+// ---- Combat: the combatant, the battle set-up, statuses and the damage pipeline.
+
+namespace fight {
+// Four blood butterflies join the enemies of the butterfly nest.
+inline constexpr int chixuedie_chaoxue = 562;
+// Partner 2 stays out of this fight.
+inline constexpr int jingyao_bizhan = 575;
+}  // namespace fight
+
+// Partners that battles tell apart.
+namespace partner {
+// She never joins a battle.
+inline constexpr int qiuji = 4;
+}  // namespace partner
+
+namespace skill {
+// 飞雷功法: first strike.
+inline constexpr int feilei = 4;
+// 血蛊: one hp, power and body art doubled.
+inline constexpr int xuegu = 7;
+// The training manuals: a little more body art or power for the battle.
+inline constexpr int lianti_low = 8;
+inline constexpr int lianling_low = 9;
+inline constexpr int lianti_mid = 10;
+inline constexpr int lianling_mid = 11;
+// 涅槃之躯: one rebirth at full hp.
+inline constexpr int niepan_zhiqu = 14;
+// The phoenix doll's fire and healing.
+inline constexpr int fenghuang_yuhuo = 15;
+inline constexpr int fenghuang_zhiyu = 42;
+// 大血丹: attacks and defences cut, hp doubled.
+inline constexpr int daxuedan = 16;
+// 吸天大法: feeds on the fighters already on the field.
+inline constexpr int xitian_dafa = 21;
+// 金刚不坏: every hit capped by the realm gap.
+inline constexpr int jingang_buhuai = 22;
+// 厚土之体: 500 hp more.
+inline constexpr int houtu_zhiti = 23;
+// A hammer art that the earth-shaking hammer does not raise.
+inline constexpr int leiting_chui = 25;
+// The firearm shot.
+inline constexpr int huochong = 26;
+// 水灵之体: every hit taken turns to water.
+inline constexpr int shuiling_zhiti = 29;
+// 青木锁缚: binds one foe's body-art attack.
+inline constexpr int qingmu_suofu = 36;
+// 巨兽之躯: half the speed, hp by age.
+// 生命强韧: heals a tenth at each turn end.
+inline constexpr int shengming_qiangren = 45;
+// 炎灵之体: fire hits a tenth harder.
+inline constexpr int yanling_zhiti = 50;
+// 同袍之谊: harder hits beside other humans.
+// The element arts and their riders.
+inline constexpr int liaoyuan_huo = 63;
+inline constexpr int hanshui_shi = 64;
+inline constexpr int chunfeng_hua = 65;
+inline constexpr int houtu_dun = 66;
+inline constexpr int leiming_zhi = 67;
+inline constexpr int jinlei_zhan = 68;
+inline constexpr int kumu_fengchun = 69;
+inline constexpr int canghai_bo = 70;
+inline constexpr int fentian_yan = 71;
+inline constexpr int shanyue_bi = 72;
+inline constexpr int wandu_zhang = 73;
+inline constexpr int shixin_du = 74;
+inline constexpr int liufeng_bu = 75;
+inline constexpr int xuying_bu = 76;
+// 风行之体: wind dodges twice as often.
+inline constexpr int fengxing_zhiti = 81;
+// 万法不侵: no status, no defence cut.
+inline constexpr int wanfa_bujin = 85;
+// 赤血蝶蛊 and the butterflies' own bite.
+inline constexpr int chixuedie_gu = 88;
+inline constexpr int chixuedie_ji = 89;
+// The sect bodies: charm, sword intent, the ghost shield, incense.
+inline constexpr int meigu_zhiti = 91;
+inline constexpr int jianxin_tongming = 92;
+inline constexpr int fenyu_jue = 93;
+inline constexpr int yuanli_huti = 94;
+}  // namespace skill
+
+namespace buff {
+// 玄青之毒: a fifth of the hp gone when a battle starts.
+inline constexpr int xuanqing_zhidu = 5;
+// The injuries a battle leaves.
+// 战意: the killers of 蚀月 grow with its level.
+inline constexpr int zhanyi = 11;
+}  // namespace buff
+
+namespace deskill {
+// 猪王之子: the world's bonus of maximum hp.
+inline constexpr int zhuwang_zhizi = 1;
+// 战场先锋: a tenth more power for the main player.
+inline constexpr int zhanchang_xianfeng = 20;
+// 百毒不侵: poison does no harm.
+// 怜香惜玉: hits on the same sex harder, on the other weaker.
+// 试药者: every poison laid is stronger by half the pills taken.
+inline constexpr int shiyao_zhe = 57;
+// 青灯独守: less hp, stronger ghosts.
+inline constexpr int qingdeng_dushou = 61;
+// 体质虚弱: half the hp.
+inline constexpr int tizhi_xuruo = 65;
+// 赤血蝶主: the butterflies shield their master.
+inline constexpr int chixuedie_zhu = 68;
+}  // namespace deskill
+
+namespace combo {
+// 鸳鸯相契: 怜香惜玉 strikes the other sex harder instead.
+inline constexpr int yuanyang_xiangqi = 12;
+}  // namespace combo
+
+namespace course {
+// The sword intent's extra hit.
+inline constexpr int jianyi_effect = 12;
+}  // namespace course
+
+namespace item {
+namespace zhuangbei {
+inline constexpr item_id liexiao_qiang{item_type::zhuangbei, 0};
+inline constexpr item_id tiegu_quantao{item_type::zhuangbei, 1};
+inline constexpr item_id jiaoxiao_jian{item_type::zhuangbei, 2};
+inline constexpr item_id hanshan_chui{item_type::zhuangbei, 3};
+inline constexpr item_id pojun_qiang{item_type::zhuangbei, 5};
+inline constexpr item_id longyuan_zhenhai_jia{item_type::zhuangbei, 9};
+inline constexpr item_id qingnang_zhui{item_type::zhuangbei, 10};
+inline constexpr item_id qiushui_jian{item_type::zhuangbei, 11};
+inline constexpr item_id jianglong_gun{item_type::zhuangbei, 12};
+inline constexpr item_id diancang_zhihuan{item_type::zhuangbei, 13};
+inline constexpr item_id chiyan_dao{item_type::zhuangbei, 14};
+inline constexpr item_id youlong_bian{item_type::zhuangbei, 15};
+inline constexpr item_id kuzhu_fu{item_type::zhuangbei, 17};
+inline constexpr item_id duanyue_dao{item_type::zhuangbei, 18};
+inline constexpr item_id xuantie_wufeng_chi{item_type::zhuangbei, 19};
+inline constexpr item_id qingshuang_jian{item_type::zhuangbei, 20};
+inline constexpr item_id taie_canjian{item_type::zhuangbei, 21};
+inline constexpr item_id zijin_chui{item_type::zhuangbei, 22};
+inline constexpr item_id baila_qiang{item_type::zhuangbei, 23};
+inline constexpr item_id xuangui_jia{item_type::zhuangbei, 24};
+inline constexpr item_id taoyao_jian{item_type::zhuangbei, 25};
+inline constexpr item_id liuli_taoxian_suo{item_type::zhuangbei, 26};
+}  // namespace zhuangbei
+
+namespace fabao {
+// Draws one foe away from a party of two or more.
+inline constexpr item_id tishen_zhiren{item_type::fabao, 0};
+// Harder hits on anyone but a human.
+inline constexpr item_id bixie_jianxin{item_type::fabao, 1};
+// Sword arts and swords carried raise every sword hit.
+inline constexpr item_id wanyi_jianxin{item_type::fabao, 3};
+// The special name's sword case: sword intent on every hit.
+inline constexpr item_id qinghe_jianxia{item_type::fabao, 4};
+}  // namespace fabao
+
+namespace wupin {
+// Ghosts of the player's side fight a fifth better.
+inline constexpr item_id yanghun_deng{item_type::wupin, 4};
+// The main player's own hits, a tenth and a fifth harder.
+inline constexpr item_id mo_dao_shi{item_type::wupin, 14};
+inline constexpr item_id zhan_gu{item_type::wupin, 15};
+}  // namespace wupin
+
+namespace god_item {
+// The helpers they call into a battle.
+inline constexpr item_id fenghuang_gu_renou{item_type::god_item, 0};
+inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
+}  // namespace god_item
+}  // namespace item
 
 namespace detail {
 
@@ -378,14 +548,48 @@ constexpr auto joined(const std::array<T, N>&... parts) {
 
 }  // namespace detail
 
+// Combat's ids by kind, joined into the lists below.
+namespace combat {
+inline constexpr std::array deskills = {deskill::zhuwang_zhizi, deskill::zhanchang_xianfeng, deskill::baibing_buqin,
+                                        deskill::qingxin_guayu, deskill::shiyao_zhe, deskill::qingdeng_dushou,
+                                        deskill::tizhi_xuruo, deskill::chixuedie_zhu};
+inline constexpr std::array combos = {combo::yuanyang_xiangqi};
+inline constexpr std::array fights = {fight::chixuedie_chaoxue, fight::jingyao_bizhan};
+inline constexpr std::array buffs = {buff::xuanqing_zhidu, buff::qingshang, buff::zhongshang, buff::zhanyi};
+inline constexpr std::array skills = {
+    skill::feilei, skill::xuegu, skill::lianti_low, skill::lianling_low, skill::lianti_mid, skill::lianling_mid,
+    skill::niepan_zhiqu, skill::fenghuang_yuhuo, skill::fenghuang_zhiyu, skill::daxuedan, skill::xitian_dafa,
+    skill::jingang_buhuai, skill::houtu_zhiti, skill::leiting_chui, skill::huochong, skill::shuiling_zhiti,
+    skill::qingmu_suofu, skill::jushou_zhiqu, skill::shengming_qiangren, skill::yanling_zhiti, skill::tongpao_zhiyi,
+    skill::liaoyuan_huo, skill::hanshui_shi, skill::chunfeng_hua, skill::houtu_dun, skill::leiming_zhi,
+    skill::jinlei_zhan, skill::kumu_fengchun, skill::canghai_bo, skill::fentian_yan, skill::shanyue_bi,
+    skill::wandu_zhang, skill::shixin_du, skill::liufeng_bu, skill::xuying_bu, skill::fengxing_zhiti,
+    skill::wanfa_bujin, skill::chixuedie_gu, skill::chixuedie_ji, skill::meigu_zhiti, skill::jianxin_tongming,
+    skill::fenyu_jue, skill::yuanli_huti};
+inline constexpr std::array courses = {course::jianyi_effect};
+inline constexpr std::array items = {
+    item::zhuangbei::liexiao_qiang, item::zhuangbei::tiegu_quantao, item::zhuangbei::jiaoxiao_jian,
+    item::zhuangbei::hanshan_chui, item::zhuangbei::pojun_qiang, item::zhuangbei::longyuan_zhenhai_jia,
+    item::zhuangbei::qingnang_zhui, item::zhuangbei::qiushui_jian, item::zhuangbei::jianglong_gun,
+    item::zhuangbei::diancang_zhihuan, item::zhuangbei::chiyan_dao, item::zhuangbei::youlong_bian,
+    item::zhuangbei::kuzhu_fu, item::zhuangbei::duanyue_dao, item::zhuangbei::xuantie_wufeng_chi,
+    item::zhuangbei::qingshuang_jian, item::zhuangbei::taie_canjian, item::zhuangbei::zijin_chui,
+    item::zhuangbei::baila_qiang, item::zhuangbei::xuangui_jia, item::zhuangbei::taoyao_jian,
+    item::zhuangbei::liuli_taoxian_suo, item::fabao::tishen_zhiren, item::fabao::bixie_jianxin,
+    item::fabao::wanyi_jianxin, item::fabao::qinghe_jianxia, item::wupin::yanghun_deng, item::wupin::mo_dao_shi,
+    item::wupin::zhan_gu, item::god_item::fenghuang_gu_renou, item::god_item::bihai_baoluo};
+}  // namespace combat
+
 // Every id above, by kind, for the content check to walk: a constant added above joins its list.
-inline constexpr std::array all_deskills = {
+inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
     deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun,
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
-    deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu, deskill::tongjue_quanwu, deskill::bu_xiu_meishu, deskill::wuxing_kuai};
-inline constexpr std::array all_combos = {combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao,
-                                          combo::zhengdao};
+    deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
+    deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
+    combat::deskills);
+inline constexpr auto all_combos = detail::joined(
+    std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos);
 inline constexpr auto all_events = detail::joined(
     std::array{event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
                event::death_past_old_age, event::body_art_ascension, event::first_rank_3, event::zhengui_caoyao,
@@ -402,10 +606,15 @@ inline constexpr auto all_events = detail::joined(
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
     event::ordinary_pool);
 // A fight is checked as the event that prepares it.
-inline constexpr std::array all_fights = fight::can_run;
-inline constexpr std::array all_buffs = {buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang, buff::zhongshang, buff::zainan_hufu, buff::gu_zhou};
-inline constexpr std::array all_skills = {skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu, skill::jushou_zhiqu, skill::fengu_huoshu, skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::shanhai_zhanyao, skill::zhansha, skill::tianfa, skill::shiyue_yanggu};
-inline constexpr std::array all_courses = {course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi};
+inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights);
+inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
+                                                       buff::zhongshang, buff::zainan_hufu, buff::gu_zhou}, combat::buffs);
+inline constexpr auto all_skills =
+    detail::joined(std::array{skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu, skill::jushou_zhiqu, skill::fengu_huoshu,
+                           skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::tongpao_zhiyi, skill::zhansha,
+                           skill::tianfa, skill::shiyue_yanggu}, combat::skills);
+inline constexpr auto all_courses =
+    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses);
 inline constexpr std::array all_extra_activities = {extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng};
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
 inline constexpr std::array all_achievements = {achievement::body_art_ascension};
@@ -418,7 +627,7 @@ inline constexpr auto all_items = detail::joined(
                item::danyao::meixin_dan, item::danyao::bishui_dan, item::danyao::huadu_dan,
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
-               item::poisonous_insects::qingchan_gu, item::wupin::wanxiang_xia, item::poisonous_insects::jinsi_gu},
-    item::fabao::sansheng_jing);
+               item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
+    item::fabao::sansheng_jing, combat::items);
 
 }  // namespace game::ids

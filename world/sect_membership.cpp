@@ -102,16 +102,16 @@ void set_up_shanhai(player& p) {
   }
   if (r >= 4) {
     arts_at(4);
-    skill::add_skill(p, ids::skill::shanhai_zhanyao, 1);
+    skill::add_skill(p, ids::skill::tongpao_zhiyi, 1);
     stock({{19, item_type::gongfa, 30}});
   }
   if (r >= 5) {
     arts_at(5);
-    skill::add_skill(p, ids::skill::shanhai_zhanyao, 2);
+    skill::add_skill(p, ids::skill::tongpao_zhiyi, 2);
   }
   if (r >= 6) {
     arts_at(6);
-    skill::add_skill(p, ids::skill::shanhai_zhanyao, 3);
+    skill::add_skill(p, ids::skill::tongpao_zhiyi, 3);
     stock({{20, item_type::gongfa, 60}});
   }
 }
@@ -145,7 +145,7 @@ void set_up_wangui(player& p) {
 void set_up_hehuan(player& p) {
   const bool male = p.gender == gender_type::male;
   p.change_jingjie(team_type::hehuan, 1);
-  if (!p.has_deskill(ids::deskill::bu_xiu_meishu)) offer(male ? "修习魅术" : "修习媚术", ids::event::hehuan_meishu, 20);
+  if (!p.has_deskill(ids::deskill::qingxin_guayu)) offer(male ? "修习魅术" : "修习媚术", ids::event::hehuan_meishu, 20);
   offer(male ? "采阴补阳" : "采阳补阴", ids::event::hehuan_caibu, 20);
   stock({{5, item_type::wupin, 30}, {6, item_type::wupin, 30}, {7, item_type::wupin, 50}, {12, item_type::gongfa, 40}});
   offer("干杂活", ids::event::zongmen_zahuo, 10);

@@ -45,6 +45,15 @@ std::string f0_text(float value) {
   return buffer;
 }
 
+std::string fixed_text(float value, int decimals) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+  const double scale = std::pow(10.0, decimals);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::round(static_cast<double>(value) * scale) / scale);
+  return buffer;
+}
+
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;
   std::string out;

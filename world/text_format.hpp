@@ -19,6 +19,9 @@ std::string general_float_text(float value);
 // away from zero (2.5 gives 3, -2.5 gives -3).
 std::string f0_text(float value);
 
+// The fixed-point text of a float with that many decimals (F1, F2), halves away from zero.
+std::string fixed_text(float value, int decimals);
+
 // Every occurrence of `from` replaced by `to`, scanning left to right over the original text.
 std::string replace_all(std::string text, std::string_view from, std::string_view to);
 
