@@ -70,7 +70,9 @@ TEST_F(event_panel, the_way_out_of_an_endless_life_shows_above_age_1010_only) {
     EXPECT_EQ(answers(panel), want) << age;
     press(panel.select_items.back());
     rt.frames(1);
-    if (age > 1010) EXPECT_TRUE(seen("本次转生获得")) << "its goto ends the life";
+    if (age > 1010) {
+      EXPECT_TRUE(seen("本次转生获得")) << "its goto ends the life";
+    }
   }
 }
 
