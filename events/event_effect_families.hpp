@@ -11,5 +11,14 @@ class event_effect_table;
 void add_flow_effects(event_effect_table& table);
 // The text-only follow-up 300 (text_event.cpp).
 void add_text_event_effects(event_effect_table& table);
+// The openings of a life, its introduction, the flower omen across lives and the pill for unspent
+// trait points (life_start_events.cpp).
+void add_life_start_effects(event_effect_table& table);
+// Pool edits, timers and storyline flags (schedule_events.cpp).
+void add_schedule_effects(event_effect_table& table);
+// The story events that only change the player's values, as one table (plain_delta_events.cpp).
+void add_plain_delta_effects(event_effect_table& table);
+// The pages of the technique library (technique_library_events.cpp).
+void add_technique_library_effects(event_effect_table& table);
 
 }  // namespace game

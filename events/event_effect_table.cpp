@@ -24,6 +24,10 @@ const event_effect_table& event_effect_table::all() {
     event_effect_table families;
     add_flow_effects(families);
     add_text_event_effects(families);
+    add_life_start_effects(families);
+    add_schedule_effects(families);
+    add_plain_delta_effects(families);
+    add_technique_library_effects(families);
     return families;
   }();
   return table;

@@ -92,7 +92,4 @@ void event_system::process_event_by_id() {
   if (const event_effect* effect = event_effect_table::all().find(this_event->id)) (*effect)(*this, *this_event);
 }
 
-// TODO(stub): the answers with handlers of their own (shops, pickers, sect tasks, ...).
-void event_system::up_creat_button_add() {}
-
 }  // namespace game

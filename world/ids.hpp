@@ -532,6 +532,118 @@ inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
 }  // namespace god_item
 }  // namespace item
 
+// ---- Events: the answers' own handlers, the flow of a life and the plain story events.
+
+namespace event {
+// The two openings of a life, one drawn at random, and the introduction that follows.
+inline constexpr int kaichang_jiming = 0;
+inline constexpr int kaichang_pomiao = 4;
+inline constexpr int shijie_jieshao = 30;
+// A life that starts as a man.
+inline constexpr int nanshen = 3;
+// Pool and schedule edits: news that closes old rumours, a school and its end, a wanderer's pact.
+inline constexpr int jiucheng_xiaoxi = 7;
+inline constexpr int shiren_chuanwen = 318;
+inline constexpr int sishu_rumen = 8;
+inline constexpr int sishu_jieye = 37;
+inline constexpr int guizhai_chuanwen = 107;
+inline constexpr int guizhai_zhenxiang = 100;
+inline constexpr int youxia_yue = 103;
+inline constexpr int youxia_fuyue = 104;
+inline constexpr int youxia_xiangzhu = 141;
+inline constexpr int youxia_huijian = 142;
+inline constexpr int moluo_qiyue = 93;
+inline constexpr int moluo_huisheng = 315;
+// The flower omen that returns across lives: 150 reads it, 152 after five years, 151 after 25.
+inline constexpr int wanhua_yuyan = 150;
+inline constexpr int wanhua_ershiwu = 151;
+inline constexpr int wanhua_wunian = 152;
+inline constexpr int wanhua_houshi = 61;
+inline constexpr int wanhua_shanmen = 138;
+// A small stipend that renews itself every three years.
+inline constexpr int lijin_dingyue = 290;
+inline constexpr int lijin_lingqu = 291;
+// The bureau's grudge against a wanted man, dropped when a bounty is paid off.
+inline constexpr int shanhai_xuanshang_zhuibu = 533;
+// Flow events that rewrite their own text or answers.
+inline constexpr int jipin_guiling = 48;
+inline constexpr int renou_chuanwen = 70;
+inline constexpr int renou_xuetu = 72;
+inline constexpr int shuyuan_jiaoxi = 84;
+inline constexpr int fengu_daoxiang = 182;
+inline constexpr int yizhou_jianwen = 186;
+inline constexpr int xuanshang_goubi = 196;
+inline constexpr int yanshou_qiyuan = 299;
+inline constexpr int milu = 301;
+inline constexpr int yuanqi_ganying = 306;
+inline constexpr int huanrong_xiaoshi = 345;
+inline constexpr int qingjia_dangchan = 380;
+inline constexpr int jubao_chongxin = 505;
+inline constexpr int huajiu_yingchou = 590;
+inline constexpr int yaoshou_zhengzha = 91;
+inline constexpr int weiyong_tianfu = 601;
+// Events whose answers do something of their own when pressed.
+inline constexpr int zongmen_shangdian = 167;
+inline constexpr int zongmen_shangdian_gui = 426;
+inline constexpr int qingli_guchong = 231;
+inline constexpr int cuilian = 232;
+inline constexpr int zongmen_cangjing = 233;
+inline constexpr int caiyao_fenliang = 261;
+inline constexpr int kezhan = 408;
+inline constexpr int putong_renwu = 458;
+inline constexpr int zuoluan_shuyao = 460;
+inline constexpr int liuluohuangshi_gongfa = 468;
+inline constexpr int xuexi_gongfa = 469;
+inline constexpr int gongfa_chongkai = 470;
+inline constexpr int rongguishu = 479;
+inline constexpr int neidan_xiulian = 487;
+inline constexpr int youyi = 497;
+inline constexpr int wuxing = 508;
+inline constexpr int caiji_duwu = 535;
+inline constexpr int caiji_guyin = 536;
+inline constexpr int yiwang_jineng = 574;
+inline constexpr int julingzhen = 578;
+}  // namespace event
+
+namespace achievement {
+// The inn that drugs its guests, exposed by a healer of the bureau.
+inline constexpr int heidian = 19;
+}  // namespace achievement
+
+namespace course {
+// The fortune teller's stall.
+inline constexpr int suanming = 13;
+}  // namespace course
+
+namespace extra_activaty {
+// Forging at a smithy, and the technique library of the exiled prince.
+inline constexpr int dazao_wupin = 4;
+inline constexpr int liuluo_gongfa = 5;
+}  // namespace extra_activaty
+
+// The events' ids by kind, joined into the lists below.
+namespace events {
+inline constexpr std::array events = {
+    event::kaichang_jiming, event::kaichang_pomiao, event::shijie_jieshao, event::nanshen,
+    event::jiucheng_xiaoxi, event::shiren_chuanwen, event::sishu_rumen, event::sishu_jieye,
+    event::guizhai_chuanwen, event::guizhai_zhenxiang, event::youxia_yue, event::youxia_fuyue,
+    event::youxia_xiangzhu, event::youxia_huijian, event::moluo_qiyue, event::moluo_huisheng,
+    event::wanhua_yuyan, event::wanhua_ershiwu, event::wanhua_wunian, event::wanhua_houshi,
+    event::wanhua_shanmen, event::lijin_dingyue, event::lijin_lingqu, event::shanhai_xuanshang_zhuibu,
+    event::jipin_guiling, event::renou_chuanwen, event::renou_xuetu, event::shuyuan_jiaoxi,
+    event::fengu_daoxiang, event::yizhou_jianwen, event::xuanshang_goubi, event::yanshou_qiyuan,
+    event::milu, event::yuanqi_ganying, event::huanrong_xiaoshi, event::qingjia_dangchan,
+    event::jubao_chongxin, event::huajiu_yingchou, event::yaoshou_zhengzha, event::weiyong_tianfu, event::zongmen_shangdian,
+    event::zongmen_shangdian_gui, event::qingli_guchong, event::cuilian, event::zongmen_cangjing,
+    event::caiyao_fenliang, event::kezhan, event::putong_renwu, event::zuoluan_shuyao,
+    event::liuluohuangshi_gongfa, event::xuexi_gongfa, event::gongfa_chongkai, event::rongguishu,
+    event::neidan_xiulian, event::youyi, event::wuxing, event::caiji_duwu, event::caiji_guyin,
+    event::yiwang_jineng, event::julingzhen};
+inline constexpr std::array achievements = {achievement::heidian};
+inline constexpr std::array courses = {course::suanming};
+inline constexpr std::array extra_activities = {extra_activaty::dazao_wupin, extra_activaty::liuluo_gongfa};
+}  // namespace events
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -604,7 +716,7 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool);
+    event::ordinary_pool, events::events);
 // A fight is checked as the event that prepares it.
 inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
@@ -614,10 +726,12 @@ inline constexpr auto all_skills =
                            skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::tongpao_zhiyi, skill::zhansha,
                            skill::tianfa, skill::shiyue_yanggu}, combat::skills);
 inline constexpr auto all_courses =
-    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses);
-inline constexpr std::array all_extra_activities = {extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng};
+    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, events::courses);
+inline constexpr auto all_extra_activities = detail::joined(
+    std::array{extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng}, events::extra_activities);
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
-inline constexpr std::array all_achievements = {achievement::body_art_ascension};
+inline constexpr auto all_achievements =
+    detail::joined(std::array{achievement::body_art_ascension}, events::achievements);
 inline constexpr auto all_items = detail::joined(
     std::array{item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san,
                item::danyao::chiyan_dan, item::danyao::duangu_dan, item::danyao::jinsui_dan,

@@ -29,7 +29,7 @@ TEST(event_effect_table, the_families_of_the_game_claim_each_id_once) {
   ASSERT_NO_THROW(table = &event_effect_table::all());
   EXPECT_NE(table->find(game::ids::event::idle_season), nullptr);
   EXPECT_NE(table->find(game::ids::event::text_event), nullptr);
-  EXPECT_EQ(table->find(0), nullptr) << "an id without an effect only shows its content";
+  EXPECT_EQ(table->find(1), nullptr) << "an id without an effect only shows its content";
 }
 
 // Each family of the game, registered where another already claims its id: the registration
