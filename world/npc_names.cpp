@@ -48,22 +48,23 @@ std::string draw_name() {
   return name;
 }
 
-std::size_t distinct(const std::vector<std::string>& list) { return std::set<std::string>(list.begin(), list.end()).size(); }
+std::set<std::string> distinct(const std::vector<std::string>& list) { return {list.begin(), list.end()}; }
 
 // Whether a name is one that the draws can give.
 bool drawable(const std::string& name) {
+  static const std::set<std::string> firsts = distinct(surnames());
+  static const std::set<std::string> seconds = distinct(first_given());
+  static const std::set<std::string> thirds = distinct(second_given());
   const std::vector<std::string> syllables = code_points(name);
   if (syllables.size() != 2 && syllables.size() != 3) return false;
-  const auto in = [](const std::vector<std::string>& list, const std::string& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-  };
-  return in(surnames(), syllables.at(0)) && in(first_given(), syllables.at(1)) &&
-         (syllables.size() == 2 || in(second_given(), syllables.at(2)));
+  return firsts.count(syllables.at(0)) && seconds.count(syllables.at(1)) &&
+         (syllables.size() == 2 || thirds.count(syllables.at(2)));
 }
 
 // Whether every name the draws can give is taken already.
 bool all_taken(const std::set<std::string>& used) {
-  static const std::size_t space = distinct(surnames()) * distinct(first_given()) * (distinct(second_given()) + 1);
+  static const std::size_t space =
+      distinct(surnames()).size() * distinct(first_given()).size() * (distinct(second_given()).size() + 1);
   if (used.size() < space) return false;
   std::size_t taken = 0;
   for (const std::string& name : used) taken += drawable(name) ? 1 : 0;
