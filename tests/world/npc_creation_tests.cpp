@@ -15,7 +15,7 @@
 #include "world/npc_tool.hpp"
 #include "world/team_entity.hpp"
 #include "world/text_format.hpp"
-#include "world_fixture.hpp"
+#include "characters_fixture.hpp"
 
 using game::npc;
 using game::npc_tool;
@@ -23,22 +23,10 @@ using game::team_type;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
-using world_test::world_fixture;
 
 namespace {
 
-struct npc_creation : world_fixture {
-  void SetUp() override {
-    world_fixture::SetUp();
-    game::map_tool::map_start(sp());
-    game::team_entity::team_start();
-    p().name = "陆离";
-  }
-  void TearDown() override {
-    engine::random::clear_script();
-    world_fixture::TearDown();
-  }
-
+struct npc_creation : world_test::characters_fixture {
   npc& character(std::size_t index) { return *sp().npcs.at(index); }
 
   static std::vector<std::pair<int, int>> actions(const npc& n) {

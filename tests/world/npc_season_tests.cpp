@@ -16,7 +16,7 @@
 #include "world/team_entity.hpp"
 #include "world/text_format.hpp"
 #include "world/time_tool.hpp"
-#include "world_fixture.hpp"
+#include "characters_fixture.hpp"
 
 using game::npc;
 using game::npc_ac;
@@ -25,22 +25,10 @@ using game::team_type;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using world_test::world_fixture;
 
 namespace {
 
-struct npc_season : world_fixture {
-  void SetUp() override {
-    world_fixture::SetUp();
-    game::map_tool::map_start(sp());
-    game::team_entity::team_start();
-    p().name = "陆离";
-  }
-  void TearDown() override {
-    engine::random::clear_script();
-    world_fixture::TearDown();
-  }
-
+struct npc_season : world_test::characters_fixture {
   // A character who stays where it is, with an empty bag and purse.
   std::shared_ptr<npc> make(const std::string& name, int id = 1000) {
     auto n = npc::creat_partner();

@@ -12,29 +12,17 @@
 #include "world/npc_tool.hpp"
 #include "world/partner_tool.hpp"
 #include "world/team_entity.hpp"
-#include "world_fixture.hpp"
+#include "characters_fixture.hpp"
 
 using game::npc;
 using game::npc_tool;
 using game::partner_tool;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using world_test::world_fixture;
 
 namespace {
 
-struct partner_hearts : world_fixture {
-  void SetUp() override {
-    world_fixture::SetUp();
-    game::map_tool::map_start(sp());
-    game::team_entity::team_start();
-    p().name = "陆离";
-  }
-  void TearDown() override {
-    engine::random::clear_script();
-    world_fixture::TearDown();
-  }
-
+struct partner_hearts : world_test::characters_fixture {
   std::shared_ptr<npc> character(int heart, std::vector<int> natures = {}) {
     auto n = npc::creat_partner();
     n->heart_value = heart;
