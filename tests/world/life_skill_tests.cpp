@@ -67,7 +67,7 @@ TEST_F(life_skills, experience_gains_one_level_a_call_and_keeps_the_surplus) {
 
 TEST_F(life_skills, trait_45_adds_a_fifth_truncated) {
   p().this_deskills = {game::ids::deskill::wuxing_kuai};
-  for (const auto [given, counted] : {std::pair{7, 8}, {1, 1}, {5, 6}, {3, 3}}) {
+  for (const auto& [given, counted] : {std::pair{7, 8}, {1, 1}, {5, 6}, {3, 3}}) {
     life_skill craft;
     craft.level_up_exp = {100};
     craft.add_exp(given, p());
@@ -160,7 +160,7 @@ TEST_F(life_skills, a_failed_theft_gives_2_and_a_success_5_experience) {
 }
 
 TEST_F(life_skills, the_money_taken_is_one_a_fifth_or_nothing) {
-  for (const auto [held, taken] : {std::pair{5, 1}, {6, 1}, {100, 20}, {0, 0}, {-8, 0}}) {
+  for (const auto& [held, taken] : {std::pair{5, 1}, {6, 1}, {100, 20}, {0, 0}, {-8, 0}}) {
     mark->money = held;
     thief->money = 0;
     engine::random::script_floats({0.0f});
@@ -189,7 +189,9 @@ TEST_F(life_skills, the_stacks_taken_are_a_third_of_the_bag_and_never_more_than_
     ASSERT_TRUE(rob(l, nums, money));
     EXPECT_EQ(l.size(), c.taken) << c.stacks << " stacks, " << c.stealable << " stealable";
     for (const auto& picked : l) EXPECT_TRUE(picked->can_thief);
-    if (l.size() == 2) EXPECT_NE(l.at(0), l.at(1));
+    if (l.size() == 2) {
+      EXPECT_NE(l.at(0), l.at(1));
+    }
   }
 }
 
