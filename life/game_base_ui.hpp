@@ -373,6 +373,13 @@ public:
   // The death routine: five seconds after "你死亡了", the end-of-life screen.
   void dead_ie() override;
   void close_character_panels() override;
+  void forget_dead_character(const player& dead) override;
+  void use_item(player& user, item& i, int num) override;
+  // creat_a_enemy without the pending party: the made character is taken off it at once.
+  std::shared_ptr<player> creat_a_captive(const std::string& name, int strength, int body_art, race r,
+                                          gender_type gt, element e, team_type team) override;
+  std::vector<std::string> random_name_load() override;
+  void random_name_save(const std::vector<std::string>& names) override;
 
   // ---- New world (world_seeding.cpp) and tutorial list (tutorial_list.cpp).
 

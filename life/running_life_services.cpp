@@ -3,10 +3,12 @@
 #include "engine/game_object.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
+#include "persistence/save_date.hpp"
 #include "shell/course_plane.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/course.hpp"
+#include "world/item.hpp"
 
 // What the rules of the world ask of the game screen.
 namespace game {
@@ -45,5 +47,34 @@ void game_base_ui::close_character_panels() {
   base_character_info_plane->set_active(false);
   character_plane->set_active(false);
 }
+
+void game_base_ui::forget_dead_character(const player& dead) {
+  if (!now_select_character || now_select_character->name != dead.name) return;
+  base_character_info_plane->set_active(false);
+  // A copy: destroying a row takes it out of the list at once.
+  const auto rows = character_transform->children();
+  for (const auto& row : rows) engine::destroy(row);
+  // TODO(stub): the partner list and the list of the characters near the player are rebuilt here
+  // (displayer_player_partner, displayer_near_npc) once the character panel lists them.
+}
+
+// TODO(stub): the effects of each item on its user come with the bag panel; for now the pieces are
+// only spent.
+void game_base_ui::use_item(player&, item& i, int num) {
+  if (i.num < 1) return;
+  i.num -= num;
+}
+
+std::shared_ptr<player> game_base_ui::creat_a_captive(const std::string& name, int strength, int body_art, race r,
+                                                      gender_type gt, element e, team_type team) {
+  const auto made = creat_a_enemy(name, false, strength, body_art, r, gt, e, team);
+  const auto appended = std::find(enemys.begin(), enemys.end(), made);
+  if (appended != enemys.end()) enemys.erase(appended);
+  return made;
+}
+
+std::vector<std::string> game_base_ui::random_name_load() { return save_date::random_name_load(1); }
+
+void game_base_ui::random_name_save(const std::vector<std::string>& names) { save_date::random_name_save(names, 1); }
 
 }  // namespace game

@@ -89,11 +89,11 @@ private:
       case content_kind::tasks: parse<std::vector<task>>(asset.file_name(), pack_.*asset.text); break;
       case content_kind::buffs: check_indexed<buff>(asset); break;
       case content_kind::tutorials: check_indexed<course>(asset); break;
-      case content_kind::life_skills: check_indexed<life_skill>(asset); break;
+      case content_kind::life_skills: check_life_skills(asset); break;
       case content_kind::extra_activities: check_extra_activities(asset); break;
       case content_kind::rebirth_levels: check_rebirth_levels(asset); break;
       case content_kind::place_names: check_place_names(asset); break;
-      case content_kind::nature_names: parse<std::map<int, std::string>>(asset.file_name(), pack_.*asset.text); break;
+      case content_kind::nature_names: read_nature_names(asset); break;
       case content_kind::technique_syllables: check_syllables(asset); break;
       case content_kind::thanks: break;
     }
@@ -247,6 +247,33 @@ private:
     }
   }
 
+  // A life skill's top level is one above its thresholds, and the panel shows it fully learnt at
+  // the count of its texts: the two must agree.
+  void check_life_skills(const content_asset& asset) {
+    const auto list = check_indexed<life_skill>(asset);
+    if (!list) return;
+    const std::string file = asset.file_name();
+    for (const life_skill& craft : *list) {
+      const std::size_t levels = craft.level_up_exp.size() + 1;
+      if (craft.info.size() != levels) {
+        fault(file, id_label(craft.id),
+              "info holds " + std::to_string(craft.info.size()) + " texts for " + std::to_string(levels) +
+                  " levels: one text per level, one more than level_up_exp");
+      }
+      if (craft.id == ids::life_skill::xundu && levels > static_cast<std::size_t>(ids::life_skill::xundu_max_levels)) {
+        fault(file, id_label(craft.id),
+              std::to_string(levels) + " levels, but its level bounds item ranks: at most " +
+                  std::to_string(ids::life_skill::xundu_max_levels));
+      }
+    }
+  }
+
+  void read_nature_names(const content_asset& asset) {
+    nature_file_ = asset.file_name();
+    const auto names = parse<std::map<int, std::string>>(nature_file_, pack_.*asset.text);
+    if (names) nature_names_ = *names;
+  }
+
   void check_rebirth_levels(const content_asset& asset) {
     const std::string file = asset.file_name();
     const auto list = parse<std::vector<rebirth_level>>(file, pack_.*asset.text);
@@ -332,6 +359,10 @@ private:
     expect_indexed(content_kind::tutorials, ids::all_courses, "a tutorial");
     expect_indexed(content_kind::extra_activities, ids::all_extra_activities, "an extra activity");
     expect_indexed(content_kind::rebirth_levels, ids::all_rebirth_levels, "a rebirth level");
+    expect_indexed(content_kind::life_skills, ids::all_life_skills, "a life skill");
+    if (!nature_file_.empty()) {
+      for (int id : ids::all_natures) expect_named(nature_file_, id, nature_names_.count(id) > 0, "a nature");
+    }
     for (const ids::item_id named : ids::all_items) {
       const content_asset* asset = content::item_asset(named.kind);
       const std::string file =
@@ -352,6 +383,8 @@ private:
   bool traits_unreadable_ = false;
   std::map<content_kind, std::set<int>> indexed_;
   std::map<item_type, std::set<int>> items_;
+  std::string nature_file_;
+  std::map<int, std::string> nature_names_;
 };
 
 }  // namespace

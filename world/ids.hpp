@@ -643,6 +643,155 @@ inline constexpr std::array achievements = {achievement::heidian};
 inline constexpr std::array courses = {course::suanming};
 inline constexpr std::array extra_activities = {extra_activaty::dazao_wupin, extra_activaty::liuluo_gongfa};
 }  // namespace events
+// ---- Characters of the world, partners and hearts, their seasons, life skills.
+
+// The world's named characters; the sect characters hold the ids from npc_tool::first_team_npc_id.
+namespace npc {
+// 亦心, the thief of 九罗城: cultivates faster and may rob a player gone astray.
+inline constexpr int yixin = 5;
+inline constexpr int rongyuan_xianzi = 6;
+inline constexpr int luo_xuehe = 8;
+}  // namespace npc
+
+namespace partner {
+inline constexpr int yu_zhiqing = 1;
+// The spider girl, named by a story event; the player's spouse from the start.
+inline constexpr int zhizhu_jing = 3;
+inline constexpr int huangzai_huashen = 7;
+}  // namespace partner
+
+// Natures (`npc_nature`) with rules of their own; their names are content.
+namespace nature {
+// Jealousy costs 4 instead of 2.
+inline constexpr int shandu = 0;
+// Never jealous.
+inline constexpr int huoda = 1;
+// Small slights (-1, -2) pass.
+inline constexpr int kuanhou = 4;
+// The heart stops at 50.
+inline constexpr int jinchi = 6;
+// Gains count half again.
+inline constexpr int duoqing = 7;
+// Refuses a gift every other time, or always.
+inline constexpr int tiaoti = 10;
+inline constexpr int qinggao = 11;
+// The last id of the nature names.
+inline constexpr int last = 12;
+}  // namespace nature
+
+// Life skills, by their place in the asset.
+namespace life_skill {
+inline constexpr int liandan = 0;
+inline constexpr int xingqie = 1;
+// Bounds the ranks of the poison and gu-lure draws.
+inline constexpr int xundu = 2;
+inline constexpr int liangu = 3;
+inline constexpr int xiagu = 4;
+// The most levels life skill xundu may have: its levels bound item ranks.
+inline constexpr int xundu_max_levels = 6;
+}  // namespace life_skill
+
+namespace deskill {
+// Partner 3's trait.
+inline constexpr int tiegu = 3;
+// 洛雪合's traits.
+inline constexpr int huaxing_dayao = 10;
+inline constexpr int guomu_buwang = 62;
+inline constexpr int chuanyuezhe = 63;
+inline constexpr int zhuanshi_xianren = 64;
+// 妙手空空: a thief who fears no stronger mark, and a mark who is hard to rob.
+inline constexpr int miaoshou_kongkong = 53;
+}  // namespace deskill
+
+namespace combo {
+// Everyone starts ten points fonder of the player.
+inline constexpr int renyuan = 14;
+}  // namespace combo
+
+namespace skill {
+// The skills of the sect characters, two to choose from per sect.
+inline constexpr int fengu_dizi_a = 48;
+inline constexpr int fengu_dizi_b = 49;
+inline constexpr int wangui_dizi_a = 51;
+inline constexpr int wangui_dizi_b = 52;
+inline constexpr int hehuan_dizi_a = 54;
+inline constexpr int hehuan_dizi_b = 53;
+inline constexpr int shanhai_dizi_a = 58;
+inline constexpr int shanhai_dizi_b = 59;
+// The sacrifices of the three kinds of captured ghost.
+inline constexpr int gui_shiti = 30;
+inline constexpr int gui_sanqi = 40;
+inline constexpr int gui_pojia = 41;
+// Partner 2's pearls-and-water arts, and the locust incarnation's two.
+inline constexpr int qizhu_hushen = 3;
+inline constexpr int huangzai_tunshi = 83;
+inline constexpr int huangzai_fanzhi = 84;
+}  // namespace skill
+
+namespace event {
+// Partner 1's confidence.
+inline constexpr int yu_zhiqing_huashuo = 510;
+// Partner 2's special gifts and her heart's thresholds.
+inline constexpr int jingyao_heyu = 169;
+inline constexpr int jingyao_tianqing = 170;
+inline constexpr int jingyao_kuzhu = 171;
+inline constexpr int jingyao_heart_5 = 172;
+inline constexpr int jingyao_heart_10 = 173;
+inline constexpr int jingyao_heart_15 = 174;
+inline constexpr int jingyao_heart_minus_5 = 176;
+inline constexpr int jingyao_heart_minus_5_after = 177;
+inline constexpr int jingyao_heart_minus_20 = 178;
+// Partner 4's special gift and her talks; her third talk shares its id with the bureau's
+// inspection (shanhai_jiucha).
+inline constexpr int qiuji_qianjie = 472;
+inline constexpr int qiuji_shengqian = 473;
+inline constexpr int qiuji_huoban = 502;
+}  // namespace event
+
+namespace item {
+namespace danyao {
+// The pills a character's starting purse draws from: ids 0 up to this one.
+inline constexpr item_id npc_bag_last = jinsui_dan;
+}  // namespace danyao
+namespace lingbao {
+// The treasures a character's starting bag draws from: ids 0 up to this one.
+inline constexpr item_id npc_bag_last{item_type::lingbao, 21};
+// Partner 4's special gift.
+inline constexpr item_id qianjie_shi{item_type::lingbao, 26};
+}  // namespace lingbao
+namespace food_mate {
+// Partner 2's special gift.
+inline constexpr item_id he_yu{item_type::food_mate, 0};
+}  // namespace food_mate
+namespace zhuangbei {
+// Partner 2's special gift.
+inline constexpr item_id tianqing_buran_yi{item_type::zhuangbei, 16};
+}  // namespace zhuangbei
+}  // namespace item
+
+// The characters' ids by kind, joined into the lists below.
+namespace characters {
+inline constexpr std::array deskills = {deskill::tiegu,          deskill::huaxing_dayao, deskill::guomu_buwang,
+                                        deskill::chuanyuezhe,    deskill::zhuanshi_xianren,
+                                        deskill::miaoshou_kongkong};
+inline constexpr std::array combos = {combo::renyuan};
+inline constexpr std::array skills = {
+    skill::fengu_dizi_a,  skill::fengu_dizi_b,  skill::wangui_dizi_a, skill::wangui_dizi_b,  skill::hehuan_dizi_a,
+    skill::hehuan_dizi_b, skill::shanhai_dizi_a, skill::shanhai_dizi_b, skill::gui_shiti,     skill::gui_sanqi,
+    skill::gui_pojia,     skill::qizhu_hushen,   skill::huangzai_tunshi, skill::huangzai_fanzhi};
+inline constexpr std::array events = {
+    event::yu_zhiqing_huashuo, event::jingyao_heyu,     event::jingyao_tianqing,       event::jingyao_kuzhu,
+    event::jingyao_heart_5,    event::jingyao_heart_10, event::jingyao_heart_15,       event::jingyao_heart_minus_5,
+    event::jingyao_heart_minus_5_after, event::jingyao_heart_minus_20, event::qiuji_qianjie, event::qiuji_shengqian,
+    event::qiuji_huoban};
+inline constexpr std::array items = {item::danyao::npc_bag_last, item::lingbao::npc_bag_last,
+                                     item::lingbao::qianjie_shi, item::food_mate::he_yu,
+                                     item::zhuangbei::tianqing_buran_yi};
+inline constexpr std::array life_skills = {life_skill::liandan, life_skill::xingqie, life_skill::xundu,
+                                           life_skill::liangu, life_skill::xiagu};
+inline constexpr std::array natures = {nature::shandu, nature::huoda,   nature::kuanhou, nature::jinchi,
+                                       nature::duoqing, nature::tiaoti, nature::qinggao, nature::last};
+}  // namespace characters
 
 namespace detail {
 
@@ -699,9 +848,10 @@ inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
     deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
     deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
-    combat::deskills);
+    combat::deskills, characters::deskills);
 inline constexpr auto all_combos = detail::joined(
-    std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos);
+    std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos,
+    characters::combos);
 inline constexpr auto all_events = detail::joined(
     std::array{event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
                event::death_past_old_age, event::body_art_ascension, event::first_rank_3, event::zhengui_caoyao,
@@ -716,7 +866,7 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool, events::events);
+    event::ordinary_pool, events::events, characters::events);
 // A fight is checked as the event that prepares it.
 inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
@@ -724,7 +874,7 @@ inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff:
 inline constexpr auto all_skills =
     detail::joined(std::array{skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu, skill::jushou_zhiqu, skill::fengu_huoshu,
                            skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::tongpao_zhiyi, skill::zhansha,
-                           skill::tianfa, skill::shiyue_yanggu}, combat::skills);
+                           skill::tianfa, skill::shiyue_yanggu}, combat::skills, characters::skills);
 inline constexpr auto all_courses =
     detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, events::courses);
 inline constexpr auto all_extra_activities = detail::joined(
@@ -742,6 +892,8 @@ inline constexpr auto all_items = detail::joined(
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
-    item::fabao::sansheng_jing, combat::items);
+    item::fabao::sansheng_jing, combat::items, characters::items);
+inline constexpr auto all_life_skills = detail::joined(characters::life_skills);
+inline constexpr auto all_natures = detail::joined(characters::natures);
 
 }  // namespace game::ids

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -17,8 +19,10 @@ namespace game {
 
 // A partner or a character of the world: a player record with a heart towards the player,
 // natures, liked gifts, interactions, an action list, an activity log and a place.
-// TODO(stub): creation, the season turn and heart rules come with the characters.
 struct npc : player {
+  // The activity log keeps this many lines when an action adds one.
+  static constexpr std::size_t near_ac_keep = 16;
+
   // Item ids, per kind, that a character never picks for its own use in the season turn.
   static const std::vector<int> not_use_zhuangbei;
   static const std::vector<int> not_use_lingbao;
@@ -46,12 +50,33 @@ struct npc : player {
   int now_place = 0;
   bool can_move = true;
 
+  // A new character with skills 1 and 2 and the common realm at rank 1: every named and sect
+  // character starts from it.
+  static std::shared_ptr<npc> creat_partner();
+
+  // The heart as every threshold reads it: the raw heart plus the goodwill of the character's sect.
+  int get_heart_value() const;
+  bool has_nature(int nature) const;
+  // Each nature's name after two blanks, in list order.
+  std::string get_npc_nature_name() const;
+  // Each liked gift kind's word followed by a blank, or 无.
+  std::string get_like_gift_type_name() const;
   // The word of a gift kind: 鱼类, 植物类, any other value 无.
   static std::string get_gift_type_name(game::gift_type type);
 
   // The character dies: it leaves the partners or the world's characters, a sect character is
   // replaced under its id, and one the player killed costs its sect's goodwill.
   void dead(bool is_dead_by_player);
+
+  // The season turn (npc_season.cpp): maybe one item used, maybe a walk, then one action by
+  // cooldown and priority.
+  void behaviour();
+  // Appends a line of the activity log; an action's line first drops the oldest beyond the keep.
+  void write_near_ac(std::string line, bool is_action);
+
+private:
+  void use_item();
+  void move();
 };
 LIFESIM_RECORD(npc, ::game::json::base<player>(), LIFESIM_FIELD(is_can_fight), LIFESIM_FIELD(is_partner),
                LIFESIM_FIELD(is_wife), LIFESIM_FIELD(can_invatation_partant), LIFESIM_FIELD(can_xiagu),

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "world/element.hpp"
+#include "world/gender_type.hpp"
+#include "world/race.hpp"
 #include "world/small_tips_type.hpp"
+#include "world/team_type.hpp"
 
 namespace game {
 
+struct item;
 struct npc;
 struct player;
 struct special_value;
@@ -15,7 +20,7 @@ struct special_value;
 // What the rules of the world need of the life that is being played: its main player, its world
 // state and partners, and the few things only the game screen can do for them (the message log,
 // the event queue, notices, tutorial popups, taking off equipment, the place label, the end of
-// the life and the character panels). The game
+// the life, the character panels, using an item, making a captive and the life's used names). The game
 // screen's controller registers itself as this when it wakes; world tests register a stand-in.
 class running_life {
 public:
@@ -46,6 +51,20 @@ public:
   virtual void dead_ie() = 0;
   // Closes the character sheet and the character panel, as after a partner left.
   virtual void close_character_panels() = 0;
+  // A character died: when its sheet is the one open, the sheet closes and the lists are rebuilt.
+  virtual void forget_dead_character(const player& dead) = 0;
+
+  // Uses num pieces of the stack i on user, as the bag panel does (nothing below 1 piece).
+  virtual void use_item(player& user, item& i, int num) = 0;
+  // Makes a character as the battle set-up makes a made-up enemy, but keeps it out of the pending
+  // enemy party: a captured ghost of the world must never walk into the player's next battle.
+  virtual std::shared_ptr<player> creat_a_captive(const std::string& name, int strength, int body_art, race r,
+                                                  gender_type gt, element e, team_type team) = 0;
+
+  // The names already given to characters in this life (its used-name file).
+  virtual std::vector<std::string> random_name_load() = 0;
+  // Writes the names already given back to the life's used-name file.
+  virtual void random_name_save(const std::vector<std::string>& names) = 0;
 };
 
 // The life now registered; throws no_running_life_error when there is none.

@@ -12,7 +12,10 @@
 #include "world/course.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
+#include "persistence/save_date.hpp"
 #include "world/npc.hpp"
+#include "world/npc_tool.hpp"
+#include "world/team_entity.hpp"
 
 using game::element;
 using game::team_type;
@@ -127,6 +130,35 @@ TEST_F(world_rules_on_the_screen, a_made_up_enemy) {
                                  element::wood, team_type::none);
   EXPECT_EQ(weak->find_jingjie(team_type::none)->rank, 1);
   EXPECT_EQ(ui().enemys.size(), 2u);
+}
+
+TEST_F(world_rules_on_the_screen, a_wangui_members_ghosts_stay_out_of_the_prepared_battle) {
+  auto bandit = ui().creat_a_enemy("山贼", false, 60, 60, game::race::man, game::gender_type::male, element::fire,
+                                   team_type::none);
+  game::npc_tool::add_team_npc("韩青", team_type::wangui, 1018);
+  const auto& ghosts = sp().npcs.back()->find_jingjie(team_type::wangui)->nagui_list;
+  ASSERT_FALSE(ghosts.empty());
+  EXPECT_EQ(ghosts.front()->this_race, game::race::ghost);
+  EXPECT_THAT(ui().enemys, ElementsAre(bandit));
+}
+
+TEST_F(world_rules_on_the_screen, names_given_are_kept_in_the_lifes_name_file) {
+  const auto names = game::npc_tool::get_random_name(3);
+  EXPECT_EQ(game::save_date::random_name_load(1), names);
+}
+
+TEST_F(world_rules_on_the_screen, a_dead_characters_open_sheet_closes) {
+  game::team_entity::team_start();
+  game::npc_tool::add_team_npc("宋玉", team_type::hehuan, 1007);
+  const auto disciple = sp().npcs.back();
+  ui().character_plane->set_active(true);
+  ui().base_character_info_plane->set_active(true);
+  ui().now_select_character = disciple;
+  ui().character_transform->add_child("row");
+  ASSERT_EQ(ui().character_transform->child_count(), 1);
+  disciple->dead(true);
+  EXPECT_FALSE(ui().base_character_info_plane->active_self());
+  EXPECT_EQ(ui().character_transform->child_count(), 0);
 }
 
 }  // namespace

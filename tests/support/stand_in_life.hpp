@@ -36,6 +36,14 @@ struct stand_in_life : game::running_life {
   int rewards_shown = 0;
   int death_routines = 0;
   int character_panels_closed = 0;
+  // The names of the dead characters whose sheet the screen was told to forget.
+  std::vector<std::string> forgotten;
+  // The items used, as "user:item id".
+  std::vector<std::string> used_items;
+  // The life's used-name file.
+  std::vector<std::string> used_names;
+  // How often that file was written.
+  int name_file_writes = 0;
 
   game::player& main_player() override { return *p; }
   game::special_value& world_state() override { return *sp; }
@@ -52,6 +60,32 @@ struct stand_in_life : game::running_life {
   void toreward() override { ++rewards_shown; }
   void dead_ie() override { ++death_routines; }
   void close_character_panels() override { ++character_panels_closed; }
+  void forget_dead_character(const game::player& dead) override { forgotten.push_back(game::or_empty(dead.name)); }
+  void use_item(game::player& user, game::item& i, int num) override {
+    if (i.num < 1) return;
+    i.num -= num;
+    used_items.push_back(game::or_empty(user.name) + ":" + std::to_string(i.id));
+  }
+  // A plain character with the values asked for: the battle set-up's own maker is tested with
+  // the game screen.
+  std::shared_ptr<game::player> creat_a_captive(const std::string& name, int strength, int body_art, game::race r,
+                                                game::gender_type gt, game::element e, game::team_type team) override {
+    auto made = game::player::creat_player();
+    made->id = -11;
+    made->name = name;
+    made->gender = gt;
+    made->this_race = r;
+    made->body_art = body_art;
+    made->change_jingjie(team, 1);
+    made->set_element_value(e, strength);
+    made->get_strength();
+    return made;
+  }
+  std::vector<std::string> random_name_load() override { return used_names; }
+  void random_name_save(const std::vector<std::string>& names) override {
+    used_names = names;
+    ++name_file_writes;
+  }
 
   // The texts of the log, oldest first.
   std::vector<std::string> log_texts() const {
