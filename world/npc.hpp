@@ -52,6 +52,8 @@ struct npc : player {
   // The character dies: it leaves the partners or the world's characters, a sect character is
   // replaced under its id, and one the player killed costs its sect's goodwill.
   void dead(bool is_dead_by_player);
+  // The character's season turn: it may use an item, may wander, and runs one of its actions.
+  void behaviour();
 };
 LIFESIM_RECORD(npc, ::game::json::base<player>(), LIFESIM_FIELD(is_can_fight), LIFESIM_FIELD(is_partner),
                LIFESIM_FIELD(is_wife), LIFESIM_FIELD(can_invatation_partant), LIFESIM_FIELD(can_xiagu),
