@@ -37,8 +37,6 @@ constexpr int conflict_percent = 5;
 // The five elements that a spirit material's points can give, with their words.
 constexpr std::array<const char*, 5> element_gain_words = {"金炁+{0}", "木炁+{0}", "水炁+{0}", "火炁+{0}", "土炁+{0}"};
 
-void log_line(game_base_ui& ui, const std::string& s, small_tips_type type) { ui.update_small_tips(s, type, true); }
-
 bool is_weak(const player& who) { return who.body_art < weakness_floor; }
 
 // The gu planted from a character's 蚀月 realm do their season's work.
@@ -67,8 +65,8 @@ void wanxiang_zhiqu_eat(game_base_ui& ui, player& hero) {
   for (std::size_t at = hero.bag.size(); at-- > 0;) {
     if (checked(hero.bag.at(at)).num <= 0) hero.bag.erase(hero.bag.begin() + static_cast<std::ptrdiff_t>(at));
   }
-  log_line(ui, color_tool::get_tips_string("触发万象之躯效果:吞噬" + eaten->_name() + "获得" + gains),
-           small_tips_type::deskill);
+  ui.update_small_tips(color_tool::get_tips_string("触发万象之躯效果:吞噬" + eaten->_name() + "获得" + gains),
+                       small_tips_type::deskill, true);
 }
 
 // 武神 turns all the power of his elements into body art, up to the cap of his best realm.
@@ -125,16 +123,17 @@ void game_base_ui::special_run_season() {
       if (hero.reward_money > 0) {
         if (hero.has_combo(ids::combo::zhen_pingping_wuqi)) {
           hero.change_reward_money(-2);
-          log_line(*this, "#触发样貌普通被动[带真•平平无奇普通人加成]#:悬赏-2", small_tips_type::deskill);
+          update_small_tips("#触发样貌普通被动[带真•平平无奇普通人加成]#:悬赏-2", small_tips_type::deskill, true);
         } else {
           hero.change_reward_money(-1);
-          log_line(*this, "#触发样貌普通被动#:悬赏-1", small_tips_type::deskill);
+          update_small_tips("#触发样貌普通被动#:悬赏-1", small_tips_type::deskill, true);
         }
       }
     }
   }
   const team_type sect = hero.team.teamtype;
-  const bool mortal_race = hero.this_race == race::man || hero.this_race == race::doll || hero.this_race == race::sprite;
+  const bool mortal_race =
+      hero.this_race == race::man || hero.this_race == race::doll || hero.this_race == race::sprite;
   if (!world.is_xianbeibiyou && sect != team_type::none && sect != team_type::shanhai && mortal_race &&
       (hero.strength >= favour_power || hero.body_art >= favour_power) && hero.age >= favour_age) {
     world.ordinary_event_pool.push_back(ids::event::xianbei_biyou);
@@ -142,7 +141,8 @@ void game_base_ui::special_run_season() {
   }
   if (world.xianpin_danyao_num > xianpin_danyao_needed) player_data::save_achievement(ids::achievement::xianpin_danyao);
   const ids::item_id huozhezi = ids::item::wupin::huozhezi;
-  if (item::check_have_item(hero.bag, huozhezi.id, huozhezi.kind, 1)) item::remove_item(hero.bag, huozhezi.id, huozhezi.kind, 1);
+  if (item::check_have_item(hero.bag, huozhezi.id, huozhezi.kind, 1))
+    item::remove_item(hero.bag, huozhezi.id, huozhezi.kind, 1);
 }
 
 void game_base_ui::hehuan_remove() {
@@ -155,7 +155,8 @@ void game_base_ui::hehuan_remove() {
   std::erase_if(drains, [](const vector2_int& drain) { return drain.y <= 0; });
   if (sum == 0) return;
   const int lost = clamp_to_int(sum);
-  log_line(*this, compose("因为采阴补阳获得的力量流失了(灵力-{0})", {std::to_string(lost)}), small_tips_type::team);
+  update_small_tips(compose("因为采阴补阳获得的力量流失了(灵力-{0})", {std::to_string(lost)}), small_tips_type::team,
+                    true);
   checked(p).element_add(clamp_to_int(-static_cast<std::int64_t>(lost)), element::physical);
 }
 
@@ -190,8 +191,8 @@ void game_base_ui::jingjie_debuff() {
   }
   if (conflicts == 0) return;
   const int percent = clamp_to_int(static_cast<std::int64_t>(conflicts) * conflict_percent);
-  log_line(*this, "你因为:" + causes + compose("修为相冲导致走火入魔,灵力体术下降{0}%", {std::to_string(percent)}),
-           small_tips_type::character);
+  update_small_tips("你因为:" + causes + compose("修为相冲导致走火入魔,灵力体术下降{0}%", {std::to_string(percent)}),
+                    small_tips_type::character, true);
   const float factor = static_cast<float>(100 - static_cast<std::int64_t>(percent)) / 100.0f;
   hero.strength_change_bili(factor);
   hero.body_art = truncate_to_int(static_cast<float>(hero.body_art) * factor);

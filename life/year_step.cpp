@@ -50,15 +50,13 @@ constexpr int shijia_cover = 20;
 constexpr int autosave_min_years = 4;
 constexpr int autosave_max_years = 6;
 
-void log_line(game_base_ui& ui, const std::string& s, small_tips_type type) { ui.update_small_tips(s, type, true); }
-
 }  // namespace
 
 void game_base_ui::process_year() {
   player& hero = checked(p);
   special_value& world = checked(sp);
   if (world.is_chengxian && world.now_god_type == god_type::fengu) {
-    log_line(*this, "因为你在凡间的焚谷教信徒使得香火+1", small_tips_type::character);
+    update_small_tips("因为你在凡间的焚谷教信徒使得香火+1", small_tips_type::character, true);
     hero.team.xianghuo = add_clamped(hero.team.xianghuo, 1);
   }
   change_weather();
@@ -88,10 +86,10 @@ void game_base_ui::change_weather() {
   }
   if (engine::random::range(0, 2) == 0) {
     now.weather_type = weather::weather_types::water;
-    log_line(*this, "听说最近有人在附近看到了夫诸行于山野之上(洪涝天气)", small_tips_type::weather);
+    update_small_tips("听说最近有人在附近看到了夫诸行于山野之上(洪涝天气)", small_tips_type::weather, true);
   } else {
     now.weather_type = weather::weather_types::dry;
-    log_line(*this, "听说最近有人在附近看到了肥遗翱翔于空中(干旱天气)", small_tips_type::weather);
+    update_small_tips("听说最近有人在附近看到了肥遗翱翔于空中(干旱天气)", small_tips_type::weather, true);
   }
 }
 
@@ -127,24 +125,25 @@ void game_base_ui::special_run() {
   if (hero.justice < wicked_below) {
     const int added = clamp_to_int(std::llabs(static_cast<long long>(q)));
     hero.change_reward_money(added);
-    log_line(*this, compose("#你因为自己品行不端干了点坏事被山海司通缉了(悬赏+{0})", {std::to_string(added)}),
-             small_tips_type::character);
+    update_small_tips(compose("#你因为自己品行不端干了点坏事被山海司通缉了(悬赏+{0})", {std::to_string(added)}),
+                      small_tips_type::character, true);
   } else if (hero.justice >= kind_from && hero.reward_money > 0) {
     const int lowered = std::clamp(q, 1, 2);
     hero.change_reward_money(-lowered);
-    log_line(*this,
-             compose("#你因为多行善事被地方长官上报到山海司,山海司酌情减少了你的悬赏(悬赏-{0})", {std::to_string(lowered)}),
-             small_tips_type::character);
+    update_small_tips(
+        compose("#你因为多行善事被地方长官上报到山海司,山海司酌情减少了你的悬赏(悬赏-{0})", {std::to_string(lowered)}),
+        small_tips_type::character, true);
   }
 
   if (hero.team.teamtype != team_type::shanhai) return;
   world.shanhaisi_xuanshang_timer = add_clamped(world.shanhaisi_xuanshang_timer, 1);
   if (world.shanhaisi_xuanshang_timer == duty_warning_year && !hero.has_deskill(ids::deskill::shanhai_shijia)) {
-    log_line(*this,
-             hero.team.shanhaisi_zhiwei == sixiang_post
-                 ? "今天皇帝派人来警告你:身为四象本该为国尽忠,但你已经多年没有做山海司本职的工作了,再懈怠下去就移除你四象的职位将你逐出山海司。"
-                 : "今天山海司负责功绩的官吏警告你:你已经多年没有做山海司本职的工作了,再懈怠下去就将你逐出山海司。",
-             small_tips_type::team);
+    update_small_tips(
+        hero.team.shanhaisi_zhiwei == sixiang_post
+            ? "今天皇帝派人来警告你:身为四象本该为国尽忠,但你已经多年没有做山海司本职的工作了,"
+              "再懈怠下去就移除你四象的职位将你逐出山海司。"
+            : "今天山海司负责功绩的官吏警告你:你已经多年没有做山海司本职的工作了,再懈怠下去就将你逐出山海司。",
+        small_tips_type::team, true);
   }
   if (world.shanhaisi_xuanshang_timer >= duty_expulsion_year) {
     world.next_event.push_back(ids::event::shanhai_quzhu);
@@ -157,8 +156,8 @@ void game_base_ui::reward_money() {
   special_value& world = checked(sp);
   if (hero.reward_money <= 0) remove_event(ids::event::xuanshang_zhuibu);
   if (hero.age < hunted_from_age || world.is_chengxian) return;
-  const int bounty =
-      hero.has_deskill(ids::deskill::shanhai_shijia) ? add_clamped(hero.reward_money, -shijia_cover) : hero.reward_money;
+  const int bounty = hero.has_deskill(ids::deskill::shanhai_shijia) ? add_clamped(hero.reward_money, -shijia_cover)
+                                                                    : hero.reward_money;
   if (bounty <= 0) return;
   world.reward_probably += static_cast<float>(bounty) / 100.0f;
   if (engine::random::value() < world.reward_probably) {

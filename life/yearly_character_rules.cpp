@@ -30,8 +30,6 @@ constexpr int wandering_years = 3;
 // A bounty above this drives a member out of every sect that does not shelter the wanted.
 constexpr int expulsion_bounty = 10;
 
-void log_line(game_base_ui& ui, const std::string& s, small_tips_type type) { ui.update_small_tips(s, type, true); }
-
 // A bloodline trait's gift at a milestone: the event its timer queues and the element it feeds,
 // or none for 胤朝世家's.
 struct bloodline_gift {
@@ -62,7 +60,8 @@ constexpr std::array<bloodline_gift, 5> gifts_at_40 = {{
 template <std::size_t N>
 void give_bloodline_gifts(player& hero, special_value& world, const std::array<bloodline_gift, N>& gifts, int points) {
   for (const int trait : std::vector(hero.this_deskills)) {
-    const auto gift = std::find_if(gifts.begin(), gifts.end(), [trait](const bloodline_gift& g) { return g.trait == trait; });
+    const auto gift =
+        std::find_if(gifts.begin(), gifts.end(), [trait](const bloodline_gift& g) { return g.trait == trait; });
     if (gift == gifts.end()) continue;
     world.timing_list.push_back(std::make_shared<timing_event>(gift->event, 1));
     if (gift->e) hero.element_add(points, *gift->e);
@@ -104,8 +103,8 @@ void game_base_ui::yearly_character_rules() {
   wearers.insert(wearers.end(), partners.begin(), partners.end());
   for (const auto& wearer : wearers) {
     if (checked(wearer).zhuangbei != ids::item::zhuangbei::benyuan_zhenxin_jia.id) continue;
-    log_line(*this, color_tool::get_tips_string("#" + wearer->_name() + "触发本源振心甲效果#:五行元炁+3"),
-             small_tips_type::zhuangbei);
+    update_small_tips(color_tool::get_tips_string("#" + wearer->_name() + "触发本源振心甲效果#:五行元炁+3"),
+                      small_tips_type::zhuangbei, true);
     for (const element e : {element::gold, element::wood, element::water, element::fire, element::ground}) {
       wearer->element_add(3, e);
     }
@@ -115,11 +114,12 @@ void game_base_ui::yearly_character_rules() {
     hero.element_add(1, element::physical);
     hero.change_body_art(1);
     hero.change_justice(-2);
-    log_line(*this, "#触发入魔被动#:综合实力+1,体术+1,道义-2", small_tips_type::deskill);
+    update_small_tips("#触发入魔被动#:综合实力+1,体术+1,道义-2", small_tips_type::deskill, true);
   }
 
   if (hero.has_deskill(ids::deskill::zhi_tianming) && !ascended) {
-    log_line(*this, "#触发知天命被动#:你的寿命为:" + std::to_string(get_max_life_num()) + "年", small_tips_type::deskill);
+    update_small_tips("#触发知天命被动#:你的寿命为:" + std::to_string(get_max_life_num()) + "年",
+                      small_tips_type::deskill, true);
     if (engine::random::value() < zhi_tianming_chance) world.next_event.push_back(ids::event::zhi_tianming);
   }
 
@@ -140,20 +140,21 @@ void game_base_ui::yearly_character_rules() {
       }
       map_tool::move(candidates.at(drawn).name, place);
       display_ac_plane();
-      log_line(*this, "#触发居无定所效果#:你移动到了" + map_tool::get_map_name_dictionary().at(place),
-               small_tips_type::deskill);
+      update_small_tips("#触发居无定所效果#:你移动到了" + map_tool::get_map_name_dictionary().at(place),
+                        small_tips_type::deskill, true);
     }
   }
 
   switch (hero.age) {
     case 16: {
       if (!hero.has_deskill(ids::deskill::qianqiu_chushen)) hero.change_jingjie(team_type::none, 1);
-      log_line(*this, hero._name() + "获得散修境界:" + checked(hero.find_jingjie(team_type::none)).get_jingjie_name(),
-               small_tips_type::character);
+      update_small_tips(hero._name() + "获得散修境界:" + checked(hero.find_jingjie(team_type::none)).get_jingjie_name(),
+                        small_tips_type::character, true);
       course::display_course(ids::course::chengnian);
       if (max_point > 0) world.next_event.push_back(ids::event::unspent_points);
       const ids::item_id bottle = ids::item::wupin::kong_yuping;
-      if (!item::check_have_item(hero.bag, bottle.id, bottle.kind, 1)) item::add_item_to_bag(hero, bottle.id, bottle.kind, 1);
+      if (!item::check_have_item(hero.bag, bottle.id, bottle.kind, 1))
+        item::add_item_to_bag(hero, bottle.id, bottle.kind, 1);
       world.next_event.push_back(ids::event::chengnian);
       break;
     }
@@ -166,18 +167,25 @@ void game_base_ui::yearly_character_rules() {
         world.ordinary_event_pool.push_back(ids::event::shanhai_zhaolan);
       }
       break;
-    case 19: world.next_event.push_back(ids::event::shijiu_sui); break;
-    case 20: give_bloodline_gifts(hero, world, gifts_at_20, 3); break;
+    case 19:
+      world.next_event.push_back(ids::event::shijiu_sui);
+      break;
+    case 20:
+      give_bloodline_gifts(hero, world, gifts_at_20, 3);
+      break;
     case 21:
       if (hero.has_deskill(ids::deskill::wanxiang_zhiqu)) world.next_event.push_back(ids::event::wanxiang_zhiqu[1]);
       break;
     case 24:
-      if (hero.has_deskill(ids::deskill::tiegu)) world.timing_list.push_back(std::make_shared<timing_event>(ids::event::tiegu_24, 1));
+      if (hero.has_deskill(ids::deskill::tiegu))
+        world.timing_list.push_back(std::make_shared<timing_event>(ids::event::tiegu_24, 1));
       break;
     case 35:
       if (hero.has_deskill(ids::deskill::wanxiang_zhiqu)) world.next_event.push_back(ids::event::wanxiang_zhiqu[2]);
       break;
-    case 40: give_bloodline_gifts(hero, world, gifts_at_40, 4); break;
+    case 40:
+      give_bloodline_gifts(hero, world, gifts_at_40, 4);
+      break;
     case 54:
       if (hero.has_deskill(ids::deskill::wanxiang_zhiqu)) world.next_event.push_back(ids::event::wanxiang_zhiqu[3]);
       break;
@@ -189,24 +197,26 @@ void game_base_ui::yearly_character_rules() {
         world.next_event.push_back(ids::event::wanxiang_zhiqu[5]);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 
   if (hero.has_deskill(ids::deskill::jianshen_kuang)) {
-    log_line(*this, "#触发健身狂被动#:体术+1", small_tips_type::deskill);
+    update_small_tips("#触发健身狂被动#:体术+1", small_tips_type::deskill, true);
     hero.change_body_art(1);
   }
 
   if (hero.has_deskill(ids::deskill::shanhai_shijia) && hero.team.teamtype == team_type::shanhai) {
     hero.team.change_shanhaisi_gongji(2);
-    log_line(*this, color_tool::get_tips_string("#触发胤朝世家效果#:因为你叔父在山海司当官,功绩+2"), small_tips_type::deskill);
+    update_small_tips(color_tool::get_tips_string("#触发胤朝世家效果#:因为你叔父在山海司当官,功绩+2"),
+                      small_tips_type::deskill, true);
   }
 
   const team_type sect = hero.team.teamtype;
-  const bool shelters_the_wanted = sect == team_type::none || sect == team_type::fengu || sect == team_type::shanhai ||
-                                   sect == team_type::shiyue;
+  const bool shelters_the_wanted =
+      sect == team_type::none || sect == team_type::fengu || sect == team_type::shanhai || sect == team_type::shiyue;
   if (!shelters_the_wanted && hero.reward_money > expulsion_bounty) {
-    log_line(*this, "你因为被山海司大肆悬赏而被逐出门派(无法再次加入)", small_tips_type::team);
+    update_small_tips("你因为被山海司大肆悬赏而被逐出门派(无法再次加入)", small_tips_type::team, true);
     std::vector<team_type>& barred = world.cant_add_team_pool;
     if (std::find(barred.begin(), barred.end(), sect) == barred.end()) barred.push_back(sect);
     hero.change_team(team_type::none);
@@ -220,18 +230,18 @@ void game_base_ui::yearly_character_rules() {
     const int intent = clamp_to_int(4 * static_cast<std::int64_t>(fed));
     int paid = 0;
     sword_realm->change_jianyi(intent, paid);
-    log_line(*this,
-             compose("触发青饮剑心效果:财富减少{0},剑意上升{1},体术下降{2}",
-                     {std::to_string(fed), std::to_string(intent), std::to_string(paid)}),
-             small_tips_type::item);
+    update_small_tips(compose("触发青饮剑心效果:财富减少{0},剑意上升{1},体术下降{2}",
+                              {std::to_string(fed), std::to_string(intent), std::to_string(paid)}),
+                      small_tips_type::item, true);
   }
   const ids::item_id bixie = ids::item::fabao::bixie_jianxin;
   if (sword_realm && item::check_have_item(hero.bag, bixie.id, bixie.kind, 1) && hero.justice > 0) {
     const int intent = hero.justice / 10;
     int paid = 0;
     sword_realm->change_jianyi(intent, paid);
-    log_line(*this, compose("触发辟邪剑心效果:剑意上升{0},体术下降{1}", {std::to_string(intent), std::to_string(paid)}),
-             small_tips_type::item);
+    update_small_tips(
+        compose("触发辟邪剑心效果:剑意上升{0},体术下降{1}", {std::to_string(intent), std::to_string(paid)}),
+        small_tips_type::item, true);
   }
 
   if (hero.contains_buff(ids::buff::zhanyi)) world.next_event.push_back(ids::fight::shiyue_zhuisha);
