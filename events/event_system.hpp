@@ -60,6 +60,8 @@ public:
   void process_event_by_id();
   // Binds the handlers that particular answers run before the common one.
   void up_creat_button_add();
+  // The record the panel shows (for 388 the drawn one); null before the panel's first frame.
+  const std::shared_ptr<event_talk>& shown_event() const { return this_event; }
 
 private:
   // Event 388 shows an event drawn from the ordinary pool, or an idle or a training season.

@@ -430,12 +430,64 @@ public:
   std::shared_ptr<player> creat_a_enemy(const std::string& name, bool is_random_skill, int strength, int body_art,
                                         race r, gender_type gt, element e, team_type team);
 
+  // ---- The season step (season_step.cpp).
+
+  // The rule step of every season: trait and sect upkeep, season timers, realm conflicts, buffs,
+  // death by weakness, gu insects, and the season turn of every partner and character.
+  void process_season();
+  // The traits and flags that count seasons: 样貌普通, the immortal's favour, the immortal pills,
+  // the burning 火折子.
+  void special_run_season();
+  // The power a hehuan member drew from others ebbs away season by season.
+  void hehuan_remove();
+  // Ticks the season timers against the event queue and drops the ones that fired.
+  void season_timing_event_check();
+  // Realms whose elements overcome each other wear down power and body art.
+  void jingjie_debuff();
+  // Feeds the gu insects kept by a member of 蚀月 from the poisons of the bag.
+  void check_guchong_eat_duwu();
+
+  // ---- The year step (year_step.cpp, yearly_character_rules.cpp).
+
+  // The rule step of every year: weather, disaster, sect duty, the era, storyline and bounty
+  // rules, year timers, the yearly character rules, the labels, the autosave countdown, the year.
+  void process_year();
+  // Draws the weather of the year.
+  void change_weather();
+  // The bureau calls a member whose merit has sunk below -9.
+  void team_year_check();
+  // The storyline, justice and duty rules of the year.
+  void special_run();
+  // The bounty hunters: a bounty makes them likelier every year until they come.
+  void reward_money();
+  // Ticks the year timers against the event queue and drops the ones that ran out.
+  void timing_event_check();
+  // Equipment, trait, age, sect and treasure rules of the player and partners for the year.
+  void yearly_character_rules();
+  // The autosave: the first time with its tutorial, then a save 0.1 s later.
+  engine::routine random_save();
+
+  // ---- Saving and endings (saving.cpp).
+
+  // Writes the running life into slot 1, with the event of the topmost open event panel.
+  void save_data();
+  // The save control's routine: a notice, 0.5 s, the save and its outcome, the control again.
+  engine::routine save();
+  // The save-and-quit control's routine: as save, then the application quits 0.5 s after a
+  // save that succeeded.
+  engine::routine save_quit();
+  // The ending that leaves the world: 20 s after its line the life folder goes and the game quits.
+  // Started on the event panel that shows it, and over when that panel closes.
+  static engine::routine end1_ie();
+  // The endless ending: the player grows a year older every second, for as long as its event
+  // panel stays open.
+  static engine::routine end_timer_ie();
+  // Binds the save control and the save-and-quit control to their routines.
+  void bind_save_button();
+  void bind_save_quit_button();
+
   // ---- Handlers of panels still to come (pending_handlers.cpp).
 
-  // The season rule step.
-  void process_season();
-  // The year rule step.
-  void process_year();
   // The race buttons.
   void man_button_click();
   void sprite_button_click();
@@ -453,9 +505,6 @@ public:
   void clear_deskill_select_button_click();
   // The advert panel, where soul fragments are earned.
   void open_ad_plane();
-  // The save and save-and-quit controls.
-  void save_data_button_click();
-  void save_quit_data_button_click();
   // Special smithing.
   void open_special_creat_item_plane();
   void sure_special_creat_item_button_click();
@@ -499,6 +548,10 @@ public:
   void xiagu_button_click();
 
 private:
+  // The death routine that dead_ie starts on the controller.
+  engine::routine dead_routine();
+  // save_data, with a failure written to the log and answered false instead of thrown.
+  bool try_save_data();
   // The time overlay routine of the last time step: the only routine a time step stops.
   engine::routine_handle season_run_routine;
   // How much of the message log already has its spaces turned into no-break spaces.

@@ -39,10 +39,6 @@ void game_base_ui::show_place(const std::string& label) { now_stay_name->value =
 
 void game_base_ui::toreward() { main_manager::toreward(); }
 
-// TODO(stub): the routine that waits five seconds and then shows the end-of-life screen comes with
-// saving and endings; for now the life goes on.
-void game_base_ui::dead_ie() {}
-
 void game_base_ui::close_character_panels() {
   base_character_info_plane->set_active(false);
   character_plane->set_active(false);

@@ -11,8 +11,8 @@ void game_base_ui::start_ui_bind() {
     screen->next_time(false, false, -1);
     screen->next_time_ask_plane->set_active(false);
   });
-  save_data_button->on_click.add_listener([screen] { screen->save_data_button_click(); });
-  save_quit_data_button->on_click.add_listener([screen] { screen->save_quit_data_button_click(); });
+  bind_save_button();
+  bind_save_quit_button();
   course_button->on_click.add_listener([screen] { screen->course_button_click(); });
   display_big_small_tips_button->on_click.add_listener([screen] { screen->display_big_small_tips_button_click(); });
   for (const panel_group& panel : main_screen_panels()) {

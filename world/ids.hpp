@@ -793,6 +793,91 @@ inline constexpr std::array natures = {nature::shandu, nature::huoda,   nature::
                                        nature::duoqing, nature::tiaoti, nature::qinggao, nature::last};
 }  // namespace characters
 
+// ---- The season and year steps, saving and endings (trait 铁骨 3 and 化形大妖 10 are named above).
+
+namespace deskill {
+// The bloodline traits whose gifts come at 20 (and the first five again at 40), each with its element.
+inline constexpr int linghu_xuemai = 7;
+inline constexpr int manli = 8;
+inline constexpr int yaohuang_yimai = 9;
+inline constexpr int shuxiang_mendi = 11;
+// 健身狂: body art +1 a year.
+inline constexpr int jianshen_kuang = 15;
+// 样貌普通: the bounty fades every second season.
+inline constexpr int yangmao_putong = 22;
+// 知天命: knows his life span, and sometimes more.
+inline constexpr int zhi_tianming = 24;
+// 万象之躯: eats a spirit material every season; its own storyline at ages 17 to 96.
+inline constexpr int wanxiang_zhiqu = 33;
+// 居无定所: moves somewhere else every third year.
+inline constexpr int juwu_dingsuo = 58;
+}  // namespace deskill
+
+namespace combo {
+// 真·平平无奇普通人: 样貌普通 takes two off the bounty.
+inline constexpr int zhen_pingping_wuqi = 5;
+}  // namespace combo
+
+namespace event {
+// The immortal's favour, put into the ordinary pool once for an old cultivator of a sect.
+inline constexpr int xianbei_biyou = 299;
+// The bureau's hunt for the bandits, put into the ordinary pool once.
+inline constexpr int shanhai_weijiao_shanzei = 312;
+// The asura, and its king, who come for the very old once each.
+inline constexpr int asura = 363;
+inline constexpr int asura_king = 364;
+// The bureau calls a member whose merit has sunk too low.
+inline constexpr int shanhai_gongji_chuming = 204;
+// The bureau expels a member who has neglected his duty for five years.
+inline constexpr int shanhai_quzhu = 533;
+// 知天命 glimpses what is coming.
+inline constexpr int zhi_tianming = 550;
+// Death by weakness: body art below -9.
+inline constexpr int death_by_weakness = 298;
+// Attribute points left unspent at the start of a life.
+inline constexpr int unspent_points = 601;
+// The age milestones of the early years.
+inline constexpr int chengnian = 72;
+inline constexpr int shijiu_sui = 392;
+// 铁骨 at 17 and 24.
+inline constexpr int tiegu_17 = 42;
+inline constexpr int tiegu_24 = 43;
+// 万象之躯 at 17, 21, 35, 54, 73 and 96.
+inline constexpr std::array<int, 6> wanxiang_zhiqu = {269, 272, 275, 278, 281, 285};
+// The gifts of the bloodline traits at 20 (7, 8, 9, 10, 11 and 12) and at 40 (7 to 11).
+inline constexpr std::array<int, 6> xuemai_20 = {18, 19, 20, 21, 22, 28};
+inline constexpr std::array<int, 5> xuemai_40 = {23, 24, 25, 26, 27};
+}  // namespace event
+
+namespace item::wupin {
+// 火折子: one burns away every season.
+inline constexpr item_id huozhezi{item_type::wupin, 2};
+// 空玉瓶: every new adult gets one.
+inline constexpr item_id kong_yuping{item_type::wupin, 3};
+}  // namespace item::wupin
+
+namespace item::fabao {
+// 青饮剑心, the second of the linked sword hearts: feeds on money and gives sword intent.
+inline constexpr item_id qingyin_jianxin = sansheng_jing[1];
+}  // namespace item::fabao
+
+namespace item::zhuangbei {
+// 本源振心甲: five-element power every year.
+inline constexpr item_id benyuan_zhenxin_jia{item_type::zhuangbei, 8};
+}  // namespace item::zhuangbei
+
+namespace course {
+// The unaffiliated realm at 16.
+inline constexpr int chengnian = 0;
+// The first autosave.
+inline constexpr int auto_save = 5;
+}  // namespace course
+
+namespace achievement {
+// More than three immortal pills taken.
+inline constexpr int xianpin_danyao = 11;
+}  // namespace achievement
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -841,6 +926,24 @@ inline constexpr std::array items = {
     item::wupin::zhan_gu, item::god_item::fenghuang_gu_renou, item::god_item::bihai_baoluo};
 }  // namespace combat
 
+// The season and year steps' ids by kind, joined into the lists below.
+namespace steps {
+inline constexpr std::array deskills = {deskill::tiegu, deskill::linghu_xuemai, deskill::manli, deskill::yaohuang_yimai,
+                                        deskill::huaxing_dayao, deskill::shuxiang_mendi, deskill::jianshen_kuang,
+                                        deskill::yangmao_putong, deskill::zhi_tianming, deskill::wanxiang_zhiqu,
+                                        deskill::juwu_dingsuo};
+inline constexpr std::array combos = {combo::zhen_pingping_wuqi};
+inline constexpr auto events = detail::joined(
+    std::array{event::xianbei_biyou, event::shanhai_weijiao_shanzei, event::asura, event::asura_king,
+               event::shanhai_gongji_chuming, event::shanhai_quzhu, event::zhi_tianming, event::death_by_weakness,
+               event::unspent_points, event::chengnian, event::shijiu_sui, event::tiegu_17, event::tiegu_24},
+    event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40);
+inline constexpr std::array items = {item::wupin::huozhezi, item::wupin::kong_yuping,
+                                     item::zhuangbei::benyuan_zhenxin_jia};
+inline constexpr std::array courses = {course::chengnian, course::auto_save};
+inline constexpr std::array achievements = {achievement::xianpin_danyao};
+}  // namespace steps
+
 // Every id above, by kind, for the content check to walk: a constant added above joins its list.
 inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
@@ -848,10 +951,10 @@ inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
     deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
     deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
-    combat::deskills, characters::deskills);
+    combat::deskills, characters::deskills, steps::deskills);
 inline constexpr auto all_combos = detail::joined(
     std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos,
-    characters::combos);
+    characters::combos, steps::combos);
 inline constexpr auto all_events = detail::joined(
     std::array{event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
                event::death_past_old_age, event::body_art_ascension, event::first_rank_3, event::zhengui_caoyao,
@@ -866,7 +969,7 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool, events::events, characters::events);
+    event::ordinary_pool, events::events, characters::events, steps::events);
 // A fight is checked as the event that prepares it.
 inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
@@ -876,12 +979,12 @@ inline constexpr auto all_skills =
                            skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::tongpao_zhiyi, skill::zhansha,
                            skill::tianfa, skill::shiyue_yanggu}, combat::skills, characters::skills);
 inline constexpr auto all_courses =
-    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, events::courses);
+    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, events::courses, steps::courses);
 inline constexpr auto all_extra_activities = detail::joined(
     std::array{extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng}, events::extra_activities);
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
 inline constexpr auto all_achievements =
-    detail::joined(std::array{achievement::body_art_ascension}, events::achievements);
+    detail::joined(std::array{achievement::body_art_ascension}, events::achievements, steps::achievements);
 inline constexpr auto all_items = detail::joined(
     std::array{item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san,
                item::danyao::chiyan_dan, item::danyao::duangu_dan, item::danyao::jinsui_dan,
@@ -892,7 +995,7 @@ inline constexpr auto all_items = detail::joined(
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
-    item::fabao::sansheng_jing, combat::items, characters::items);
+    item::fabao::sansheng_jing, combat::items, characters::items, steps::items);
 inline constexpr auto all_life_skills = detail::joined(characters::life_skills);
 inline constexpr auto all_natures = detail::joined(characters::natures);
 

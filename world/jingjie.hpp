@@ -44,6 +44,8 @@ struct jingjie {
   int get_nagui_more_level_num(int rank) const;
   // Adds sword intent; d is the body art the master pays for it.
   void change_jianyi(int value, int& d);
+  // The season's work of the gu planted from this realm, on their hosts and on the master.
+  void xiagu_process();
 
 private:
   player& owner() const;
