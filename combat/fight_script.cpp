@@ -18,6 +18,7 @@
 namespace game {
 
 engine::ref<fight_script> fight_script::instace;
+const std::vector<int> fight_script::lose_id_pool{ids::fight::survivable.begin(), ids::fight::survivable.end()};
 
 namespace {
 
@@ -65,14 +66,6 @@ fight_character& fight_script::acting_fighter() const {
 void fight_script::destory_skill() {
   for (const auto& row : skill_parent->children()) engine::destroy(row);
 }
-
-// TODO(stub): the turn of the fighter at now_select_index: statuses that skip it, the automatic
-// fighter, the command menu; the turn loop comes next.
-void fight_script::fight_runing() {}
-
-// TODO(stub): removing the dead and ending the battle come with the turn loop; until then a
-// battle never ends by itself.
-bool fight_script::check_win_dead() { return false; }
 
 void fight_script::add_fighter(const std::shared_ptr<player>& p, int team, bool is_p) {
   fight_characters.push_back(std::make_shared<fight_character>(p, team, is_p));
