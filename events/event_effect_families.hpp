@@ -11,5 +11,7 @@ class event_effect_table;
 void add_flow_effects(event_effect_table& table);
 // The text-only follow-up 300 (text_event.cpp).
 void add_text_event_effects(event_effect_table& table);
+// The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
+void add_battle_effects(event_effect_table& table);
 
 }  // namespace game

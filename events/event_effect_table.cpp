@@ -24,6 +24,7 @@ const event_effect_table& event_effect_table::all() {
     event_effect_table families;
     add_flow_effects(families);
     add_text_event_effects(families);
+    add_battle_effects(families);
     return families;
   }();
   return table;
