@@ -18,7 +18,6 @@ namespace {
 namespace sk = ids::skill;
 using fighters = std::vector<std::shared_ptr<fight_character>>;
 
-bool name_has(const std::string& name, const char* words) { return name.find(words) != std::string::npos; }
 
 // The first ammunition stack of the player's bag that still holds a shot, or null.
 std::shared_ptr<item> loaded_ammunition() {
@@ -121,14 +120,14 @@ void fight_character::auto_attack(std::shared_ptr<fight_character>& target, std:
     if (auto stack = loaded_ammunition()) fight_script::instace->now_bullet = stack;
   }
   const std::string& own = _name;
-  if (name_has(own, "朱雀卫——百薇")) {
+  if (fight_tool::name_has(own, "朱雀卫——百薇")) {
     const float f = static_cast<float>(fire);
     const float other = target ? static_cast<float>(target->fire) : 0.0f;
     prefer_last(*this, f * 1.2f > (f - other) * 2.0f ? sk::fenghuang_yuhuo : sk::zhuque_13, use_skill);
-  } else if (name_has(own, "影卫都统——木天钰")) {
+  } else if (fight_tool::name_has(own, "影卫都统——木天钰")) {
     const float foes = static_cast<float>(get_enemy_targets().size());
     prefer_last(*this, foes * 1.2f > 3.0f ? sk::yingwei_35 : sk::yingwei_34, use_skill);
-  } else if (name_has(own, "青龙上将军——羽怀若")) {
+  } else if (fight_tool::name_has(own, "青龙上将军——羽怀若")) {
     prefer_last(*this, hp < max_hp * 0.5f ? sk::qinglong_37 : sk::qinglong_38, use_skill);
   }
 }

@@ -4,7 +4,6 @@
 #include "combat/fight_tool.hpp"
 #include "combat/process_color.hpp"
 #include "engine/random.hpp"
-#include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
 #include "world/int_conversion.hpp"
@@ -176,13 +175,7 @@ void fight_script::run_away() {
     }
   }
   const auto self_ref = self<fight_script>();
-  add_row("返回", [self_ref] {
-    game_base_ui& screen = game_base_ui::instance.get();
-    self_ref->object().set_active(false);
-    screen.fight_background_plane->set_active(false);
-    screen.sp->next_event.insert(screen.sp->next_event.begin(), ids::event::taopao);
-    screen.creat_next_event();
-  });
+  add_row("返回", [self_ref] { self_ref->leave_battle(ids::event::taopao); });
 }
 
 engine::routine fight_script::use_fight_item(std::shared_ptr<fight_character> t, int id) {

@@ -171,6 +171,8 @@ class fight_script : public engine::component {
   void start_first_turn();
   // Adds one row to the command area; its press runs action.
   void add_row(const std::string& caption, std::function<void()> action);
+  // Hides the battle and its ground and serves the queue with that event at its head.
+  void leave_battle(int next_event_id);
   // The single row that ends the battle.
   void show_end_row(const std::string& caption, std::function<void()> action);
   // The target rows of one skill and the acting fighter.

@@ -24,7 +24,6 @@ constexpr double short_pause = 0.1;
 constexpr double long_pause = 1.0;
 constexpr int healing_fire = 3;
 
-bool name_has(const std::string& name, const char* words) { return name.find(words) != std::string::npos; }
 bool on_players_side(const fight_character& f) { return f.team == 0 || f.team == 2; }
 
 }  // namespace
@@ -162,7 +161,7 @@ bool fight_script::check_win_dead() {
   while (i-- > 0) {
     const auto f = fight_characters.at(i);
     if (checked(f).hp >= 0.1f) continue;
-    const bool goddess = name_has(f->name(), "神化顾舒");
+    const bool goddess = fight_tool::name_has(f->name(), "神化顾舒");
     if (goddess) {
       for (const auto& other : fight_characters) {
         if (other->team == 1) other->hp = 0.0f;
@@ -194,23 +193,15 @@ bool fight_script::check_win_dead() {
       return true;
     }
     show_end_row("返回", [self_ref] {
-      game_base_ui& screen = game_base_ui::instance.get();
-      screen.sp->fight_result = false;
-      screen.fight_background_plane->set_active(false);
-      screen.sp->next_event.insert(screen.sp->next_event.begin(), ids::event::zhandou_jieguo);
-      screen.creat_next_event();
-      self_ref->object().set_active(false);
+      world_state().fight_result = false;
+      self_ref->leave_battle(ids::event::zhandou_jieguo);
     });
     return true;
   }
   fight_tool::update_fight_text("战斗胜利");
   show_end_row("返回", [self_ref] {
-    game_base_ui& screen = game_base_ui::instance.get();
-    self_ref->object().set_active(false);
-    screen.sp->fight_result = true;
-    screen.fight_background_plane->set_active(false);
-    screen.sp->next_event.insert(screen.sp->next_event.begin(), ids::event::zhandou_jieguo);
-    screen.creat_next_event();
+    world_state().fight_result = true;
+    self_ref->leave_battle(ids::event::zhandou_jieguo);
   });
   player& p = main_player();
   if (world_state().is_can_intelligence) p.change_intelligence(2);
@@ -233,6 +224,14 @@ bool fight_script::check_win_dead() {
     }
   }
   return true;
+}
+
+void fight_script::leave_battle(int next_event_id) {
+  game_base_ui& screen = game_base_ui::instance.get();
+  object().set_active(false);
+  screen.fight_background_plane->set_active(false);
+  screen.sp->next_event.insert(screen.sp->next_event.begin(), next_event_id);
+  screen.creat_next_event();
 }
 
 void fight_script::show_end_row(const std::string& caption, std::function<void()> action) {

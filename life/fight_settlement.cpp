@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/fight_tool.hpp"
 #include "events/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
@@ -10,8 +11,6 @@
 namespace game {
 
 namespace {
-
-bool has(const std::string& text, const char* words) { return text.find(words) != std::string::npos; }
 
 void leave_pool(special_value& sp, element e) {
   auto& pool = sp.sixiang_pool;
@@ -34,7 +33,7 @@ void game_base_ui::getlife_or_kill() {
   const std::string n = enemy_qianzhui + enemy_name;
   player& player = *p;
   special_value& world = *sp;
-  if (has(enemy_name, "新婚妻子")) {
+  if (fight_tool::name_has(enemy_name, "新婚妻子")) {
     if (kill) {
       text += "你在新婚之夜杀害妻子的事情很快就被传开了,虽然不少妖觉得可以理解,但还是有一些搬弄是非的人对你指指点点,到处谣传你的不是。(道义-5)";
       partner_tool::remove_partner(3);
@@ -46,7 +45,7 @@ void game_base_ui::getlife_or_kill() {
       player.change_body_art(5);
     }
   }
-  if (has(n, "调查妖气来源的斩妖卫")) {
+  if (fight_tool::name_has(n, "调查妖气来源的斩妖卫")) {
     if (kill) {
       text += "竟然有妖物在人类居住的地方杀害斩妖卫,这件事立马引起了山海司的重视。虽然你的恶行并不足以引起四象卫的注意,但还是会有斩妖卫和除魔卫奉命来追剿你,请务必小心哦。(悬赏+5,道义-5)";
       player.change_justice(-5);
@@ -59,7 +58,7 @@ void game_base_ui::getlife_or_kill() {
       player.change_body_art(2);
     }
   }
-  if (has(n, "白虎卫,影卫都统——木天钰")) {
+  if (fight_tool::name_has(n, "白虎卫,影卫都统——木天钰")) {
     if (kill) {
       text += "在你终结木天钰时她的脸上露出了好像在说“终于解脱了”的表情,但好像还带着几分遗憾一样的感觉。你很难理解她为什么会这样,可能是还有什么牵挂着的人吧。不过这一切都跟你无关,你随即在她身上搜刮战利品,可是除了一把破军枪的图纸外再无所获了(悬赏+40,铁匠铺解锁合成破军枪)";
       world.creat_item_pool.push_back({ids::item::pojun_qiang_tuzhi.id, static_cast<int>(item_type::zhuangbei)});
@@ -69,7 +68,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你击晕木天钰之后赶忙进行跑路,毕竟自己刚进行过一场大战,很容易被埋藏在四处的影卫偷袭的。";
     }
   }
-  if (has(n, "朱雀卫——百薇")) {
+  if (fight_tool::name_has(n, "朱雀卫——百薇")) {
     if (kill) {
       text += "在你终结朱雀卫之后四方万鸟哀鸣,似乎有一道红光从朱雀卫的身上盘旋而出直飞天上。朱雀卫的尸体也因为没有妖力的维持变成了朱雀妖体的原形。你并未就此收手而是选择从朱雀妖体中采集素材,获得了一具凤凰骨,一颗离阳内丹,一根凤凰长羽。(悬赏+40,获得一具凤凰骨,一颗离阳内丹,一根凤凰长羽)";
       leave_pool(world, element::fire);
@@ -81,7 +80,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你把百薇打出凤凰原形顿时失去了兴致,看着她这副“鸟”样顿时陷入了沉思。百薇得空仓皇而逃";
     }
   }
-  if (has(n, "青龙卫,青龙上将军——羽怀若")) {
+  if (fight_tool::name_has(n, "青龙卫,青龙上将军——羽怀若")) {
     if (kill) {
       text += "羽怀若,那个曾经以一己之力镇压北境蛮荒异族的男人也不过如此,随着一缕青绿色的光芒缓缓浮上天空,他的传奇也将落下帷幕。你从他身上搜到了绝世独有的玄天青木如意珠,看来杀死青龙对你来说也并非是百害而无一利之事。(悬赏+40,获得玄天青木如意珠)";
       leave_pool(world, element::wood);
@@ -91,7 +90,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你今天忽觉心情大好,决定放羽怀若一条生路。";
     }
   }
-  if (has(n, "玄武卫——凡正阳")) {
+  if (fight_tool::name_has(n, "玄武卫——凡正阳")) {
     if (kill) {
       text += "与凡正阳经过一番鏖战已经让你感觉筋疲力尽。现在若不除掉他过不了多久就会被他恢复过来反杀。你果断地终结了凡正阳的生命。一道青黑色的光缓缓飘向天际,随后你在凡正阳身上搜得了九颗鲛珠。不愧是鲛人屠杀者,这九颗鲛珠可是九颗鲜活的生命啊......(悬赏+40,鲛珠*9)";
       item::add_item_to_bag(player, ids::item::jiao_zhu.id, ids::item::jiao_zhu.kind, 9);
@@ -101,7 +100,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你一脚踢翻凡正阳叫他赶紧滚,从凡正阳紧握的拳头可以看得出他异常生气。但他还是从地上爬起来一声不吭就走了,想必这番经历会让他牢记一辈子吧。";
     }
   }
-  if (has(n, "悬赏你而来的斩妖卫")) {
+  if (fight_tool::name_has(n, "悬赏你而来的斩妖卫")) {
     if (kill) {
       text += "你杀害了悬赏你而来的斩妖卫(悬赏+5)";
       player.change_reward_money(5);
@@ -109,7 +108,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你觉得一个小小的斩妖卫没有杀的必要,更何况他/她还答应给你赎命之物,你欣然地接受后放了他";
     }
   }
-  if (has(n, "悬赏你而来的除魔卫")) {
+  if (fight_tool::name_has(n, "悬赏你而来的除魔卫")) {
     if (kill) {
       text += "你杀害了悬赏你而来的除魔卫(悬赏+10)";
       player.change_reward_money(10);
@@ -117,7 +116,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你饶了悬赏你的除魔卫一命";
     }
   }
-  if (has(n, "悬赏你而来的八卦卫")) {
+  if (fight_tool::name_has(n, "悬赏你而来的八卦卫")) {
     if (kill) {
       text += "你杀害了悬赏你而来的八卦卫(悬赏+20)";
       player.change_reward_money(20);
@@ -125,7 +124,7 @@ void game_base_ui::getlife_or_kill() {
       text += "你饶了悬赏你的八卦卫一命";
     }
   }
-  if (has(enemy_name, "劫掠村庄的焚谷教众")) {
+  if (fight_tool::name_has(enemy_name, "劫掠村庄的焚谷教众")) {
     if (world.fengujiaotulu_is_badaoxiangzhu) {
       text += "你成功的击退了魔教之人,拯救了村民的性命。村民为了感谢你给了你一些钱。(道义+5,财富+2)";
       player.change_justice(5);
