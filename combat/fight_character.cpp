@@ -196,12 +196,23 @@ fight_character::fight_character(std::shared_ptr<player> p, int _team, bool is_p
     strong_defense *= 1.0f + k;
     body_art_defense *= 1.0f + k;
   }
-  const bool has_active = std::any_of(skills.begin(), skills.end(),
-                                      [](const auto& s) { return s->target_type != skill::target_types::deskill; });
-  if (!has_active) {
-    const int default_attack = strong_attack > body_art_attack ? sk::lingli_chongji : sk::tishu_daji;
-    skills.push_back(skill_copy(checked(skill::get_skill_by_id(default_attack))));
-  }
+  keep_an_active_skill();
+}
+
+void fight_character::keep_an_active_skill() {
+  const bool has_active = std::any_of(skills.begin(), skills.end(), [](const auto& s) {
+    return checked(s).target_type != skill::target_types::deskill;
+  });
+  if (has_active) return;
+  const int default_attack = strong_attack > body_art_attack ? sk::lingli_chongji : sk::tishu_daji;
+  skills.push_back(skill_copy(checked(skill::get_skill_by_id(default_attack))));
+}
+
+std::shared_ptr<fight_character> fight_character::whole_side(const std::string& words) {
+  auto record = player::creat_player();
+  record->id = -11;
+  record->name = words;
+  return std::make_shared<fight_character>(record, all_targets_team, true);
 }
 
 void fight_character::apply_race_formulas() {

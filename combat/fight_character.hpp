@@ -87,6 +87,14 @@ class fight_character : public Ifind_jingjie, public std::enable_shared_from_thi
   // Whether this combatant's own skill list holds that id.
   bool has_skill(int skill_id) const;
 
+  // A fighter without a skill it can use gets the default attack: the spiritual strike when its
+  // strong attack is the higher, else the body-art strike.
+  void keep_an_active_skill();
+  // The automatic choice of a skill and its target (auto_attack.cpp).
+  void auto_attack(std::shared_ptr<fight_character>& target, std::shared_ptr<skill>& use_skill);
+  // The placeholder that stands for a whole side as a skill's target: "敌方全体" or "己方全体".
+  static std::shared_ptr<fight_character> whole_side(const std::string& words);
+
   // Statuses, healing and what a hit finally does: see fight_character_intake.cpp.
   void add_buff(fight_buff_type b, const std::shared_ptr<fight_character>& o, float value1, float value2);
   std::shared_ptr<fight_buff> find_buff(fight_buff_type b) const;

@@ -18,6 +18,7 @@
 namespace game {
 
 engine::ref<fight_script> fight_script::instace;
+const std::vector<int> fight_script::lose_id_pool{ids::fight::survivable.begin(), ids::fight::survivable.end()};
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr int shanhai_baguawei = 3;
 constexpr int shanhai_sixiangwei = 4;
 constexpr int follower_count = 3;
 
-bool name_has(const std::string& name, const char* words) { return name.find(words) != std::string::npos; }
 
 // The text of a figure in a set-up line.
 std::string figure(float value) { return general_float_text(value); }
@@ -66,14 +66,6 @@ void fight_script::destory_skill() {
   for (const auto& row : skill_parent->children()) engine::destroy(row);
 }
 
-// TODO(stub): the turn of the fighter at now_select_index: statuses that skip it, the automatic
-// fighter, the command menu; the turn loop comes next.
-void fight_script::fight_runing() {}
-
-// TODO(stub): removing the dead and ending the battle come with the turn loop; until then a
-// battle never ends by itself.
-bool fight_script::check_win_dead() { return false; }
-
 void fight_script::add_fighter(const std::shared_ptr<player>& p, int team, bool is_p) {
   fight_characters.push_back(std::make_shared<fight_character>(p, team, is_p));
 }
@@ -100,7 +92,7 @@ void fight_script::start_fight(const std::shared_ptr<player>& p, const std::vect
     if (enemys.size() >= 2) enemys.pop_back();
   }
   add_fighter(p, 0, false);
-  if (!name_has(screen.enemy_name, "新婚妻子") && !name_has(screen.enemy_name, "鲛人屠杀者")) {
+  if (!fight_tool::name_has(screen.enemy_name, "新婚妻子") && !fight_tool::name_has(screen.enemy_name, "鲛人屠杀者")) {
     add_shanhai_followers(checked(p));
     for (const auto& partner : pr) {
       if (checked(partner).id == ids::partner::qiuji || !partner->is_can_fight) continue;
@@ -183,7 +175,7 @@ void fight_script::add_divine_helpers_and_ghosts() {
 
 void fight_script::apply_start_specials() {
   const game_base_ui& screen = game_base_ui::instance.get();
-  if (name_has(screen.enemy_name, "天谴执行者")) {
+  if (fight_tool::name_has(screen.enemy_name, "天谴执行者")) {
     display_string.push_back("天谴执行者触发天道制裁效果:所有人受到天道的攻击！");
     const bool spared = main_player().has_deskill(ids::deskill::wushen);
     for (const auto& f : fight_characters) {
@@ -196,7 +188,7 @@ void fight_script::apply_start_specials() {
       display_string.push_back(compose("{0}受到天道制裁造成的{1}伤害", {f->name(), figure(d)}));
     }
   }
-  if (name_has(screen.enemy_name, "鲲")) {
+  if (fight_tool::name_has(screen.enemy_name, "鲲")) {
     display_string.push_back("鲲发出了碎裂振波摧毁敌方所有即时被动");
     for (const auto& f : fight_characters) {
       if (f->team != 0) continue;
@@ -208,7 +200,7 @@ void fight_script::apply_start_specials() {
     }
   }
   for (const auto& f : std::vector(fight_characters)) {
-    if (name_has(f->name(), "焚谷神的利剑")) f->is_wudi = true;
+    if (fight_tool::name_has(f->name(), "焚谷神的利剑")) f->is_wudi = true;
     if (!f->has_skill(sk::qingmu_suofu)) continue;
     std::vector<std::shared_ptr<fight_character>> others;
     for (const auto& o : fight_characters) {
@@ -240,7 +232,7 @@ void fight_script::apply_fight_id_specials() {
     }
     case ids::fight::sixiang_wei: {
       const auto& enemys = game_base_ui::instance->enemys;
-      const bool against_mu = !enemys.empty() && name_has(checked(enemys.front())._name(), "木天钰");
+      const bool against_mu = !enemys.empty() && fight_tool::name_has(checked(enemys.front())._name(), "木天钰");
       for (const auto& f : fight_characters) {
         if (f->id != 0 || f->team != 0) continue;
         f->miss_num = against_mu ? 5 : 1;

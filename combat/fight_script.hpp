@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,10 +83,45 @@ class fight_script : public engine::component {
   fight_character& acting_fighter() const;
   // Empties the command area.
   void destory_skill();
-  // The turn of the fighter at now_select_index.
+
+  // ---- The turn loop (turn_loop.cpp).
+
+  // The turn of the fighter at now_select_index: skipped, fought by itself, or the player's menu.
   void fight_runing();
+  // The automatic turn of a fighter: it chooses, pauses, then acts.
+  engine::routine enemy_ai_ie();
+  // One action: skill experience, the skill's effect, the log, a pause, then the next turn.
+  engine::routine skill_use(std::shared_ptr<fight_character> f, std::shared_ptr<skill> s_id);
+  // Passes the turn: the actor's turn end, the next index (a new round at the wrap), the check.
+  void next_character();
+  // What the actor's own turn end does: passives, fires, statuses, the wood heal.
+  void activaty_end();
   // Removes the dead and ends the battle when a side is gone; true when it is over.
   bool check_win_dead();
+  // How long the battle pauses after an action: short when the pauses are skipped.
+  double pause_seconds() const;
+
+  // ---- Skills (skill_resolver.cpp, special_skills.cpp).
+
+  // Resolves one use of sk by the actor on f: the action's lines, its hits and the shared tail.
+  void check_skill(const std::shared_ptr<fight_character>& f, const std::shared_ptr<skill>& sk);
+
+  // ---- The command area (command_menus.cpp).
+
+  // The command menu of the acting fighter: fight items, its active skills, flight.
+  void display_skill();
+  // The target menu of one skill.
+  void display_targe(const std::shared_ptr<skill>& s);
+  // The fight items of the player's bag.
+  void display_fight_item();
+  // The fighters a fight item can be used on.
+  void display_fight_item_targe(int id);
+  // The ammunition stacks of the player's bag, for the firearm.
+  void display_bullet();
+  // The flight row: it succeeds, or the turn passes.
+  void run_away();
+  // Uses one fight item on t, then passes the turn after the pause.
+  engine::routine use_fight_item(std::shared_ptr<fight_character> t, int id);
 
   // ---- Log and displays (battle_displays.cpp).
 
@@ -119,11 +155,12 @@ class fight_script : public engine::component {
   // The next shot is a strong one.
   void load_strong_bullet() { is_more_bullet_attack = true; }
 
+  // The fights whose defeat does not end the life.
+  static const std::vector<int> lose_id_pool;
+
  private:
   int round_num = 1;
   bool is_more_bullet_attack = false;
-  // The fights whose defeat does not end the life.
-  std::vector<int> lose_id_pool{76, 77, 114, 351, 353, 416, 422, 424, 562, 575};
 
   void add_fighter(const std::shared_ptr<player>& p, int team, bool is_p);
   void add_shanhai_followers(const player& p);
@@ -132,6 +169,29 @@ class fight_script : public engine::component {
   void apply_fight_id_specials();
   void build_action_line();
   void start_first_turn();
+  // Adds one row to the command area; its press runs action.
+  void add_row(const std::string& caption, std::function<void()> action);
+  // Hides the battle and its ground and serves the queue with that event at its head.
+  void leave_battle(int next_event_id);
+  // The single row that ends the battle.
+  void show_end_row(const std::string& caption, std::function<void()> action);
+  // The target rows of one skill and the acting fighter.
+  std::vector<std::shared_ptr<fight_character>> candidate_targets(const skill& s);
+  // Starts the action on a chosen target and spends the shot of a firearm.
+  void choose_target(const std::shared_ptr<fight_character>& target, const std::shared_ptr<skill>& s);
+  // The rules of the special skills; false for a skill that follows the ordinary rule.
+  bool check_special_skill(const std::shared_ptr<fight_character>& f, skill& sk, pain_info& options, int& kezhi,
+                           float& last_damage);
+  // The ordinary rule: one hit of the skill's first value times the actor's attack.
+  void check_ordinary_skill(const std::shared_ptr<fight_character>& f, skill& sk, pain_info& options, int& kezhi,
+                            float& last_damage);
+  // The generated body-art techniques, by their kind.
+  void check_body_art_technique(const std::shared_ptr<fight_character>& f, skill& sk, pain_info& options,
+                                int& kezhi, float& last_damage);
+  // What every skill does after its own rule.
+  void skill_tail(const std::shared_ptr<fight_character>& f, skill& sk, int kezhi, float last_damage);
+  // A target with trait 55 may learn the pain skill that hits it.
+  void learn_by_being_hit(fight_character& f, const skill& sk);
 };
 
 }  // namespace game

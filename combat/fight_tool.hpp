@@ -28,6 +28,8 @@ struct fight_tool {
   static std::string is_kezhi_string(int kezhi);
   // Fastest first; holders of skill 4 then move to the front, each announcing its first strike.
   static void sort_fightcharacters(std::vector<std::shared_ptr<fight_character>>& l);
+  // Whether a fighter's or a fight's name holds those words: battles tell named foes apart so.
+  static bool name_has(const std::string& name, const char* words) { return name.find(words) != std::string::npos; }
   // Calls num blood butterflies into the battle on that side, at the end of the turn order.
   static void creat_chixuedie(int num, int team);
 };

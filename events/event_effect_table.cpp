@@ -28,6 +28,7 @@ const event_effect_table& event_effect_table::all() {
     add_schedule_effects(families);
     add_plain_delta_effects(families);
     add_technique_library_effects(families);
+    add_battle_effects(families);
     return families;
   }();
   return table;

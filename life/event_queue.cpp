@@ -44,6 +44,12 @@ void game_base_ui::creat_event(int event_id) {
 void game_base_ui::remove_event(int id) { checked(sp).remove_event(id); }
 
 void game_base_ui::start_fight() {
+  // A fight whose party could not be made is no fight: the queue goes on as after -4, and the last
+  // battle's outcome is never played again.
+  if (enemys.empty()) {
+    creat_next_event();
+    return;
+  }
   fight_plane->set_active(true);
   fight_background_plane->set_active(true);
   const bool can_run = std::find(can_run_list.begin(), can_run_list.end(), fight_id) != can_run_list.end();

@@ -877,6 +877,108 @@ namespace achievement {
 // More than three immortal pills taken.
 inline constexpr int xianpin_danyao = 11;
 }  // namespace achievement
+// ---- Combat II: the turn loop, skills, enemy parties, loot, command menus and flight.
+
+namespace event {
+// The outcome of a finished battle, and its two answers: kill and spare.
+inline constexpr int zhandou_jieguo = 56;
+inline constexpr int jisha = 59;
+inline constexpr int raoming = 60;
+// The four guardians have all fallen.
+inline constexpr int sixiang_jinmie = 501;
+// A battle fled.
+inline constexpr int taopao = 573;
+}  // namespace event
+
+namespace fight {
+// The spider girl's wedding night.
+inline constexpr int xinhun_qizi = 47;
+// A demon slayer who follows the trail of demon air.
+inline constexpr int diaocha_yaoqi = 51;
+// A spar with, or an attack on, the selected character.
+inline constexpr int qiecuo = 76;
+inline constexpr int gongji = 77;
+// Heaven's executioner.
+inline constexpr int tianqian = 114;
+// Asuras in heaven, and their king.
+inline constexpr int axiuluo_qinrao = 363;
+inline constexpr int axiuluo_wang = 364;
+// The bandits after 靖瑶, and the guardian of water behind them.
+inline constexpr int shanzei_qiang_jingyao = 415;
+inline constexpr int xuanwu_wei = 416;
+// The goddess of 焚谷 and her two swords.
+inline constexpr int shenhua_gushu = 504;
+// The test fight.
+inline constexpr int ceshi = 583;
+// The fights whose defeat does not end the life.
+inline constexpr std::array<int, 10> survivable = {qiecuo, gongji, tianqian, survivable_351, survivable_353,
+                                                    xuanwu_wei, zhaogui, zhaogui_once, chixuedie_chaoxue,
+                                                    jingyao_bizhan};
+}  // namespace fight
+
+namespace skill {
+// The ordinary skills with a rule of their own.
+inline constexpr int dali_jingang_zhi = 5;
+inline constexpr int canglan_nutao = 24;
+inline constexpr int suixing_chui = leiting_chui;
+inline constexpr int fanji_42 = fenghuang_zhiyu;
+inline constexpr int fanji_79 = 79;
+// The transformations: one per battle.
+inline constexpr int bianshen_17 = 17;
+inline constexpr int bianshen_18 = 18;
+inline constexpr int bianshen_19 = 19;
+// The heal of the catalogue's third skill (qizhu_hushen, named above), and the strong shot of the firearm.
+inline constexpr int yinlei_jue = 27;
+// 散金诀: gold from the player's purse.
+inline constexpr int sanjin_jue = 39;
+// 天青不染: poison on every foe at the turn end.
+inline constexpr int tianqing_buran = 77;
+// 吞噬: eats the target's food.
+inline constexpr int tunshi = 84;
+// The guardians' skills that their fighters choose by name.
+inline constexpr int zhuque_13 = 13;
+inline constexpr int yingwei_34 = 34;
+inline constexpr int yingwei_35 = 35;
+inline constexpr int qinglong_37 = 37;
+inline constexpr int qinglong_38 = 38;
+}  // namespace skill
+
+namespace deskill {
+// 天眼: an insight sheet of every enemy.
+inline constexpr int tianyan = 4;
+// Fists strike three times as often.
+inline constexpr int quan_san = 3;
+// 炁玄习体: learns a skill by being hit.
+inline constexpr int qixuan_xiti = 55;
+// 随机功法: the player's skills are drawn anew before every fight.
+inline constexpr int suiji_gongfa = 41;
+}  // namespace deskill
+
+namespace combo {
+// Flight always succeeds.
+inline constexpr int taopao_bicheng = 9;
+}  // namespace combo
+
+namespace course {
+// The four guardians.
+inline constexpr int sixiang = 9;
+}  // namespace course
+
+namespace item {
+namespace fight_item {
+inline constexpr item_id chuanyun_zhen{item_type::fight_item, 0};
+inline constexpr item_id jinchuang_yao{item_type::fight_item, 1};
+inline constexpr item_id wudu_leiwan{item_type::fight_item, 2};
+inline constexpr item_id pojian_fu{item_type::fight_item, 3};
+}  // namespace fight_item
+// The guardians' loot.
+inline constexpr item_id pojun_qiang_tuzhi{item_type::zhuangbei, 5};
+inline constexpr item_id ruyi_zhu{item_type::zhuangbei, 6};
+inline constexpr item_id fenghuang_gu{item_type::lingbao, 1};
+inline constexpr item_id liyang_neidan{item_type::lingbao, 18};
+inline constexpr item_id fenghuang_changyu{item_type::lingbao, 19};
+inline constexpr item_id jiao_zhu{item_type::lingbao, 22};
+}  // namespace item
 
 namespace detail {
 
@@ -913,6 +1015,24 @@ inline constexpr std::array skills = {
     skill::wanfa_bujin, skill::chixuedie_gu, skill::chixuedie_ji, skill::meigu_zhiti, skill::jianxin_tongming,
     skill::fenyu_jue, skill::yuanli_huti};
 inline constexpr std::array courses = {course::jianyi_effect};
+inline constexpr std::array events = {event::zhandou_jieguo, event::jisha, event::raoming, event::sixiang_jinmie,
+                                      event::taopao};
+inline constexpr std::array more_fights = {fight::xinhun_qizi, fight::diaocha_yaoqi, fight::qiecuo, fight::gongji,
+                                           fight::tianqian, fight::axiuluo_qinrao, fight::axiuluo_wang,
+                                           fight::shanzei_qiang_jingyao, fight::xuanwu_wei, fight::shenhua_gushu,
+                                           fight::ceshi};
+inline constexpr std::array more_skills = {
+    skill::dali_jingang_zhi, skill::canglan_nutao, skill::fanji_79, skill::bianshen_17, skill::bianshen_18,
+    skill::bianshen_19, skill::qizhu_hushen, skill::yinlei_jue, skill::sanjin_jue, skill::tianqing_buran,
+    skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37, skill::qinglong_38};
+inline constexpr std::array more_deskills = {deskill::tianyan, deskill::quan_san, deskill::qixuan_xiti,
+                                             deskill::suiji_gongfa};
+inline constexpr std::array more_combos = {combo::taopao_bicheng};
+inline constexpr std::array more_courses = {course::sixiang};
+inline constexpr std::array more_items = {
+    item::fight_item::chuanyun_zhen, item::fight_item::jinchuang_yao, item::fight_item::wudu_leiwan,
+    item::fight_item::pojian_fu, item::pojun_qiang_tuzhi, item::ruyi_zhu, item::fenghuang_gu,
+    item::liyang_neidan, item::fenghuang_changyu, item::jiao_zhu};
 inline constexpr std::array items = {
     item::zhuangbei::liexiao_qiang, item::zhuangbei::tiegu_quantao, item::zhuangbei::jiaoxiao_jian,
     item::zhuangbei::hanshan_chui, item::zhuangbei::pojun_qiang, item::zhuangbei::longyuan_zhenhai_jia,
@@ -951,9 +1071,9 @@ inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
     deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
     deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
-    combat::deskills, characters::deskills, steps::deskills);
+    combat::deskills, combat::more_deskills, characters::deskills, steps::deskills);
 inline constexpr auto all_combos = detail::joined(
-    std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos,
+    std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos, combat::more_combos,
     characters::combos, steps::combos);
 inline constexpr auto all_events = detail::joined(
     std::array{event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
@@ -969,17 +1089,17 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool, events::events, characters::events, steps::events);
+    event::ordinary_pool, events::events, characters::events, steps::events, combat::events);
 // A fight is checked as the event that prepares it.
-inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights);
+inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights, combat::more_fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
                                                        buff::zhongshang, buff::zainan_hufu, buff::gu_zhou}, combat::buffs);
 inline constexpr auto all_skills =
     detail::joined(std::array{skill::lingli_chongji, skill::tishu_daji, skill::yuhuo_shu, skill::jushou_zhiqu, skill::fengu_huoshu,
                            skill::duanti_jue, skill::yinqi_jue, skill::fanan_yin, skill::tongpao_zhiyi, skill::zhansha,
-                           skill::tianfa, skill::shiyue_yanggu}, combat::skills, characters::skills);
+                           skill::tianfa, skill::shiyue_yanggu}, combat::skills, combat::more_skills, characters::skills);
 inline constexpr auto all_courses =
-    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, events::courses, steps::courses);
+    detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, combat::more_courses, events::courses, steps::courses);
 inline constexpr auto all_extra_activities = detail::joined(
     std::array{extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng}, events::extra_activities);
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
@@ -995,7 +1115,7 @@ inline constexpr auto all_items = detail::joined(
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
-    item::fabao::sansheng_jing, combat::items, characters::items, steps::items);
+    item::fabao::sansheng_jing, combat::items, combat::more_items, characters::items, steps::items);
 inline constexpr auto all_life_skills = detail::joined(characters::life_skills);
 inline constexpr auto all_natures = detail::joined(characters::natures);
 

@@ -182,6 +182,9 @@ struct special_value {
   void zhou_name_random();
   // Draws a posting reason of the shanhai bureau and removes it; an empty list refills.
   std::string shanhaisi_zainan_random();
+  // Herb ids (kind lingbao) drawn by rank until the ranks drawn add up to points: the spirit
+  // materials of a battle's loot and of gathering. Empty for 0 points or fewer.
+  static std::vector<int> get_liandan_material(int points);
   // Offers extra activity id (an index of the catalogue) everywhere, unless its event is offered.
   void add_extra_activaty(int id);
   // Withdraws the first extra activity that opens the event of catalogue entry id.
