@@ -19,9 +19,6 @@ std::string draw_and_remove(std::vector<std::string>& pool) {
 
 }  // namespace
 
-// TODO(stub): a new life has no generated techniques until their rules come.
-void special_value::extra_body_art_skill_start() {}
-
 void special_value::remove_event(int id) {
   timing_event::remove_event_by_id(timing_list, id);
   season_timing_event::remove_event_by_id(season_timing_list, id);
