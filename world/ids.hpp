@@ -532,6 +532,53 @@ inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
 }  // namespace god_item
 }  // namespace item
 
+// ---- Gu insect links, the life's generated techniques, the auction and material draws.
+
+// Life skills.
+namespace life_skill {
+// 炼蛊术: its level bounds the ranks of the poison and lure draws.
+inline constexpr int liangu_shu = 2;
+}  // namespace life_skill
+
+namespace item {
+namespace gongfa {
+// The primer that every auction offers.
+inline constexpr item_id gengjin_jianjue{item_type::gongfa, 0};
+// The two books that only the first auction of a life offers.
+inline constexpr item_id guanxing_shu{item_type::gongfa, 6};
+inline constexpr item_id yuhuo_rumen{item_type::gongfa, 7};
+}  // namespace gongfa
+
+namespace lingbao {
+// The water spirit stone and the star sand that every auction offers.
+inline constexpr item_id shui_lingshi{item_type::lingbao, 2};
+inline constexpr item_id xingchen_sha{item_type::lingbao, 25};
+// 千界石: offered until the story hands it over.
+inline constexpr item_id qianjie_shi{item_type::lingbao, 26};
+// The herbs that alchemy draws give, grouped by their rank; every rank 1 to 4 needs one.
+inline constexpr std::array<item_id, 13> liandan_herbs = {
+    {{item_type::lingbao, 3}, {item_type::lingbao, 4}, {item_type::lingbao, 5}, {item_type::lingbao, 6},
+     {item_type::lingbao, 7}, {item_type::lingbao, 8}, {item_type::lingbao, 9}, {item_type::lingbao, 11},
+     {item_type::lingbao, 12}, {item_type::lingbao, 13}, {item_type::lingbao, 14}, {item_type::lingbao, 15},
+     {item_type::lingbao, 21}}};
+}  // namespace lingbao
+
+namespace wupin {
+// An old letter that every auction offers.
+inline constexpr item_id jiu_xinjian{item_type::wupin, 0};
+// 丹书残卷: offered unless every stack of it in the bag holds more than four.
+inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
+}  // namespace wupin
+
+namespace zhuangbei {
+inline constexpr item_id tianqing_buranyi{item_type::zhuangbei, 16};
+}  // namespace zhuangbei
+
+namespace food_mate {
+inline constexpr item_id heyu{item_type::food_mate, 0};
+}  // namespace food_mate
+}  // namespace item
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -580,6 +627,17 @@ inline constexpr std::array items = {
     item::wupin::zhan_gu, item::god_item::fenghuang_gu_renou, item::god_item::bihai_baoluo};
 }  // namespace combat
 
+// The ids of the gu links, the techniques, the auction and the draws, joined into the lists below.
+namespace gu_and_auction {
+inline constexpr std::array life_skills = {life_skill::liangu_shu};
+inline constexpr auto items = detail::joined(
+    std::array{item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu, item::gongfa::yuhuo_rumen,
+               item::lingbao::shui_lingshi, item::lingbao::xingchen_sha, item::lingbao::qianjie_shi,
+               item::wupin::jiu_xinjian, item::wupin::danshu_canjuan, item::zhuangbei::tianqing_buranyi,
+               item::food_mate::heyu},
+    item::lingbao::liandan_herbs);
+}  // namespace gu_and_auction
+
 // Every id above, by kind, for the content check to walk: a constant added above joins its list.
 inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
@@ -616,6 +674,7 @@ inline constexpr auto all_skills =
 inline constexpr auto all_courses =
     detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses);
 inline constexpr std::array all_extra_activities = {extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng};
+inline constexpr auto all_life_skills = detail::joined(gu_and_auction::life_skills);
 inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
 inline constexpr std::array all_achievements = {achievement::body_art_ascension};
 inline constexpr auto all_items = detail::joined(
@@ -628,6 +687,6 @@ inline constexpr auto all_items = detail::joined(
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
-    item::fabao::sansheng_jing, combat::items);
+    item::fabao::sansheng_jing, combat::items, gu_and_auction::items);
 
 }  // namespace game::ids

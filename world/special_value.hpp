@@ -175,8 +175,8 @@ struct special_value {
   bool is_select_event = false;
   int event_id = 0;
 
-  // Generates the life's body-art techniques and their books (ids from 1000).
-  // TODO(stub): the generated techniques come with the body-art technique rules.
+  // Makes the life's 120 body-art techniques, their books and the pool of books the auction has
+  // still to offer (extra_body_art.cpp); run once, when a new life is seeded.
   void extra_body_art_skill_start();
   // Draws a region name into now_zhou_name; an empty list refills with the eight outer regions.
   void zhou_name_random();
@@ -189,6 +189,25 @@ struct special_value {
   // Takes one waiting occurrence of an event out of each place that holds one: the first year
   // timer, the first season timer, the first queue entry and the ordinary pool's entry.
   void remove_event(int id);
+
+  // The draws that turn a budget into items (material_draws.cpp); callers gain what they list.
+  // Alchemy herbs (spirit-material ids, repeats possible) whose ranks add up to point; nothing
+  // for a budget of 0 or less.
+  std::vector<int> get_liandan_material(int point);
+  // Poison insects (x the spirit-material id, y its rank) worth point at least; the ranks go up
+  // to the level of the main player's 炼蛊术.
+  std::vector<vector2_int> get_duwu(int point);
+  // num gu lures (x the spirit-material id, y its rank), ranked as get_duwu ranks.
+  std::vector<vector2_int> get_guyin(int num);
+
+  // The auction (paimaihui.cpp): one lot fewer is left in this auction, and a lot drawn from
+  // the pool, refilled when empty, becomes now_paimai_item.
+  void set_paimai_item();
+
+private:
+  // Fills the auction's pool anew: the lots of every filling, those of the first filling of the
+  // life, those the player's state allows, and up to three of the life's technique books.
+  void paimaihui_pool_start();
 };
 
 LIFESIM_RECORD(special_value, LIFESIM_FIELD(season), LIFESIM_FIELD(year), LIFESIM_FIELD(now_place),
