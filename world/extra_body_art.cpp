@@ -146,14 +146,16 @@ float round_body_art_factor(float value) {
       ++tenths.at(at - 1);
     }
   }
-  const std::string rounded =
-      (value < 0 ? "-" : "") + tenths.substr(0, tenths.size() - 1) + "." + tenths.back();
+  std::string rounded = value < 0 ? "-" : "";
+  rounded.append(tenths, 0, tenths.size() - 1);
+  rounded.push_back('.');
+  rounded.push_back(tenths.back());
   float read_back = 0.0f;
   std::from_chars(rounded.data(), rounded.data() + rounded.size(), read_back);
   return read_back;
 }
 
-std::array<std::vector<std::string>, 8> item::get_extra_body_art_name() {
+std::array<std::vector<std::string>, body_art_kind_count> item::get_extra_body_art_name() {
   const std::vector<std::string> syllables = checked_syllables();
   const int n = static_cast<int>(syllables.size());
   std::array<std::vector<std::string>, body_art_kind_count> names;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/add_item_way.hpp"
+#include "world/extra_body_art.hpp"
 #include "world/gift_type.hpp"
 #include "world/item_rank.hpp"
 #include "world/item_type.hpp"
@@ -72,7 +73,7 @@ struct item {
 
   // Fifteen different technique names for each body-art kind 0 to 7, each two syllables of the
   // pack and the kind's weapon word; name i of kind t belongs to technique 1000 + 15 t + i.
-  static std::array<std::vector<std::string>, 8> get_extra_body_art_name();
+  static std::array<std::vector<std::string>, body_art_kind_count> get_extra_body_art_name();
 
   // Whether id is one of the life's technique books (1000 to 1119).
   static bool is_extra_body_art_book(int id);
