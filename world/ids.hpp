@@ -536,8 +536,8 @@ inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
 
 // Life skills.
 namespace life_skill {
-// 炼蛊术: its level bounds the ranks of the poison and lure draws.
-inline constexpr int liangu_shu = 2;
+// Life skill 2: its level bounds the ranks of the poison and gu-lure draws.
+inline constexpr int xundu = 2;
 }  // namespace life_skill
 
 namespace item {
@@ -571,11 +571,11 @@ inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
 }  // namespace wupin
 
 namespace zhuangbei {
-inline constexpr item_id tianqing_buranyi{item_type::zhuangbei, 16};
+inline constexpr item_id tianqing_buran_yi{item_type::zhuangbei, 16};
 }  // namespace zhuangbei
 
 namespace food_mate {
-inline constexpr item_id heyu{item_type::food_mate, 0};
+inline constexpr item_id he_yu{item_type::food_mate, 0};
 }  // namespace food_mate
 }  // namespace item
 
@@ -629,12 +629,12 @@ inline constexpr std::array items = {
 
 // The ids of the gu links, the techniques, the auction and the draws, joined into the lists below.
 namespace gu_and_auction {
-inline constexpr std::array life_skills = {life_skill::liangu_shu};
+inline constexpr std::array life_skills = {life_skill::xundu};
 inline constexpr auto items = detail::joined(
     std::array{item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu, item::gongfa::yuhuo_rumen,
                item::lingbao::shui_lingshi, item::lingbao::xingchen_sha, item::lingbao::qianjie_shi,
-               item::wupin::jiu_xinjian, item::wupin::danshu_canjuan, item::zhuangbei::tianqing_buranyi,
-               item::food_mate::heyu},
+               item::wupin::jiu_xinjian, item::wupin::danshu_canjuan, item::zhuangbei::tianqing_buran_yi,
+               item::food_mate::he_yu},
     item::lingbao::liandan_herbs);
 }  // namespace gu_and_auction
 

@@ -26,11 +26,11 @@ int draw_from(const std::vector<int>& list) {
   return list.at(static_cast<std::size_t>(engine::random::range(0, static_cast<int>(list.size()))));
 }
 
-// The level of the main player's 炼蛊术, which every poison and lure draw needs.
-int liangu_level() {
+// The level of the main player's life skill 2, which every poison and lure draw needs.
+int xundu_level() {
   const auto& crafts = main_player().life_skill;
   const auto found = std::find_if(crafts.begin(), crafts.end(),
-                                  [](const auto& craft) { return checked(craft).id == ids::life_skill::liangu_shu; });
+                                  [](const auto& craft) { return checked(craft).id == ids::life_skill::xundu; });
   return checked(found == crafts.end() ? nullptr : *found).level;
 }
 
@@ -61,7 +61,7 @@ std::vector<int> special_value::get_liandan_material(int point) {
 }
 
 std::vector<vector2_int> special_value::get_duwu(int point) {
-  const int level = liangu_level();
+  const int level = xundu_level();
   std::vector<vector2_int> drawn;
   // The last draw may spend more than is left: the ranks add up to point or a little more.
   for (int left = point; left > 0;) {
@@ -72,7 +72,7 @@ std::vector<vector2_int> special_value::get_duwu(int point) {
 }
 
 std::vector<vector2_int> special_value::get_guyin(int num) {
-  const int level = liangu_level();
+  const int level = xundu_level();
   std::vector<vector2_int> drawn;
   for (int n = 0; n < num; ++n) drawn.push_back(ranked_draw(team::guyin_list, level));
   return drawn;

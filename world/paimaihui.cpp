@@ -49,8 +49,8 @@ void special_value::paimaihui_pool_start() {
   }
   for (const ids::item_id named :
        {lots::lingbao::shui_lingshi, lots::gongfa::gengjin_jianjue, lots::wupin::jiu_xinjian,
-        lots::lingbao::xingchen_sha, lots::zhuangbei::tianqing_buranyi, lots::zhuangbei::kuzhu_fu,
-        lots::food_mate::heyu}) {
+        lots::lingbao::xingchen_sha, lots::zhuangbei::tianqing_buran_yi, lots::zhuangbei::kuzhu_fu,
+        lots::food_mate::he_yu}) {
     offer(named);
   }
   const player& buyer = main_player();

@@ -195,7 +195,7 @@ struct special_value {
   // for a budget of 0 or less.
   std::vector<int> get_liandan_material(int point);
   // Poison insects (x the spirit-material id, y its rank) worth point at least; the ranks go up
-  // to the level of the main player's 炼蛊术.
+  // to the level of the main player's life skill 2.
   std::vector<vector2_int> get_duwu(int point);
   // num gu lures (x the spirit-material id, y its rank), ranked as get_duwu ranks.
   std::vector<vector2_int> get_guyin(int num);
