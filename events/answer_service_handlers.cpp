@@ -115,7 +115,7 @@ void buy_herbs(event_system& panel) {
   if (!can_pay(hero, 20)) return;
   special_value& world = checked(panel.sp);
   const auto& partners = game_base_ui::instance->partners;
-  const std::vector<int> drawn = get_liandan_material(world, clamp_to_int(3 * static_cast<std::int64_t>(partners.size()) + 25));
+  const std::vector<int> drawn = world.get_liandan_material(clamp_to_int(3 * static_cast<std::int64_t>(partners.size()) + 25));
   std::vector<int> order;
   std::map<int, int> counts;
   for (const int id : drawn) {

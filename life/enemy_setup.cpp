@@ -492,7 +492,7 @@ void game_base_ui::process_fight_reward_list() {
   }
   if (enemy_name.find("侵扰天界的阿修罗") != std::string::npos) points = 40;
   std::vector<std::pair<int, int>> counted;
-  for (const int id : special_value::get_liandan_material(points)) {
+  for (const int id : checked(sp).get_liandan_material(points)) {
     const auto seen = std::find_if(counted.begin(), counted.end(), [id](const auto& c) { return c.first == id; });
     if (seen == counted.end()) {
       counted.emplace_back(id, 1);

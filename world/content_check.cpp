@@ -15,6 +15,7 @@
 #include "world/event_queue_codes.hpp"
 #include "world/event_talk.hpp"
 #include "world/extra_activaty.hpp"
+#include "world/extra_body_art.hpp"
 #include "world/ids.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
@@ -35,8 +36,6 @@ namespace {
 constexpr std::size_t records_per_part = event_talk::events_per_asset;
 // The eight trait files, which the lookups merge into one list.
 constexpr const char* trait_files = "*_deskill.json";
-// Generated technique names draw fifteen distinct two-syllable names per kind from these.
-constexpr std::size_t fewest_syllables = 6;
 
 std::string id_label(int id) { return "id " + std::to_string(id); }
 std::string entry_label(std::size_t index) { return "entry " + std::to_string(index); }
@@ -60,6 +59,7 @@ public:
     check_traits();
     check_gotos();
     check_named_ids();
+    check_liandan_herbs();
     return std::move(faults_);
   }
 
@@ -118,6 +118,7 @@ private:
         continue;
       }
       items_[kind].insert(record.id);
+      if (kind == item_type::lingbao) lingbao_ranks_[record.id] = static_cast<int>(record.rank);
       if (or_empty(record.name).empty()) fault(file, id_label(record.id), "has no name");
       if (kind == item_type::danyao && or_empty(record.use_info).find("#danyao_basevalue#") == std::string::npos) {
         fault(file, id_label(record.id), "use_info lacks #danyao_basevalue#, where the pill's effect goes");
@@ -304,11 +305,8 @@ private:
   void check_syllables(const content_asset& asset) {
     const std::string file = asset.file_name();
     const auto syllables = parse<std::vector<std::string>>(file, pack_.*asset.text);
-    if (syllables && syllables->size() < fewest_syllables) {
-      fault(file, "",
-            std::to_string(syllables->size()) + " syllables, but generated technique names need at least " +
-                std::to_string(fewest_syllables));
-    }
+    if (!syllables) return;
+    if (const auto problem = body_art_syllable_fault(*syllables)) fault(file, "", *problem);
   }
 
   void check_gotos() {
@@ -371,6 +369,24 @@ private:
     }
   }
 
+  // The alchemy draws give a herb of each rank from 1 to 4: each rank needs one among the herbs.
+  void check_liandan_herbs() {
+    const content_asset* asset = content::item_asset(item_type::lingbao);
+    if (asset == nullptr || unreadable_.count(asset->file_name())) return;
+    std::set<int> ranks;
+    for (const ids::item_id herb : ids::item::lingbao::liandan_herbs) {
+      const auto found = lingbao_ranks_.find(herb.id);
+      if (found != lingbao_ranks_.end()) ranks.insert(found->second);
+    }
+    for (int rank = 1; rank <= 4; ++rank) {
+      if (!ranks.count(rank)) {
+        fault(asset->file_name(), "",
+              "no alchemy herb (ids::item::lingbao::liandan_herbs) has rank " + std::to_string(rank) +
+                  ", but the alchemy draws ask for one");
+      }
+    }
+  }
+
   const content_pack& pack_;
   std::vector<content_fault> faults_;
   std::set<std::string> unreadable_;
@@ -385,6 +401,7 @@ private:
   std::map<item_type, std::set<int>> items_;
   std::string nature_file_;
   std::map<int, std::string> nature_names_;
+  std::map<int, int> lingbao_ranks_;
 };
 
 }  // namespace

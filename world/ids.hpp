@@ -980,6 +980,39 @@ inline constexpr item_id fenghuang_changyu{item_type::lingbao, 19};
 inline constexpr item_id jiao_zhu{item_type::lingbao, 22};
 }  // namespace item
 
+// ---- Gu insect links, the life's generated techniques, the auction and material draws.
+
+// Life skill 2 (xundu), 千界石 (qianjie_shi), the robe and the river fish are named above.
+
+namespace item {
+namespace gongfa {
+// The primer that every auction offers.
+inline constexpr item_id gengjin_jianjue{item_type::gongfa, 0};
+// The two books that only the first auction of a life offers.
+inline constexpr item_id guanxing_shu{item_type::gongfa, 6};
+inline constexpr item_id yuhuo_rumen{item_type::gongfa, 7};
+}  // namespace gongfa
+
+namespace lingbao {
+// The water spirit stone and the star sand that every auction offers.
+inline constexpr item_id shui_lingshi{item_type::lingbao, 2};
+inline constexpr item_id xingchen_sha{item_type::lingbao, 25};
+// The herbs that alchemy draws give, grouped by their rank; every rank 1 to 4 needs one.
+inline constexpr std::array<item_id, 13> liandan_herbs = {
+    {{item_type::lingbao, 3}, {item_type::lingbao, 4}, {item_type::lingbao, 5}, {item_type::lingbao, 6},
+     {item_type::lingbao, 7}, {item_type::lingbao, 8}, {item_type::lingbao, 9}, {item_type::lingbao, 11},
+     {item_type::lingbao, 12}, {item_type::lingbao, 13}, {item_type::lingbao, 14}, {item_type::lingbao, 15},
+     {item_type::lingbao, 21}}};
+}  // namespace lingbao
+
+namespace wupin {
+// An old letter that every auction offers.
+inline constexpr item_id jiu_xinjian{item_type::wupin, 0};
+// 丹书残卷: offered unless every stack of it in the bag holds more than four.
+inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
+}  // namespace wupin
+}  // namespace item
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -1063,6 +1096,16 @@ inline constexpr std::array items = {item::wupin::huozhezi, item::wupin::kong_yu
 inline constexpr std::array courses = {course::chengnian, course::auto_save};
 inline constexpr std::array achievements = {achievement::xianpin_danyao};
 }  // namespace steps
+// The ids of the gu links, the techniques, the auction and the draws, joined into the lists below.
+namespace gu_and_auction {
+inline constexpr std::array life_skills = {life_skill::xundu};
+inline constexpr auto items = detail::joined(
+    std::array{item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu, item::gongfa::yuhuo_rumen,
+               item::lingbao::shui_lingshi, item::lingbao::xingchen_sha, item::lingbao::qianjie_shi,
+               item::wupin::jiu_xinjian, item::wupin::danshu_canjuan, item::zhuangbei::tianqing_buran_yi,
+               item::food_mate::he_yu},
+    item::lingbao::liandan_herbs);
+}  // namespace gu_and_auction
 
 // Every id above, by kind, for the content check to walk: a constant added above joins its list.
 inline constexpr auto all_deskills = detail::joined(std::array{
@@ -1115,8 +1158,8 @@ inline constexpr auto all_items = detail::joined(
                item::wupin::jianyi_ling, item::wupin::lunhui_zhu,
                item::poisonous_insects::yicai_xingdie_gu, item::poisonous_insects::qingfu_gu,
                item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu, item::wupin::wanxiang_xia},
-    item::fabao::sansheng_jing, combat::items, combat::more_items, characters::items, steps::items);
-inline constexpr auto all_life_skills = detail::joined(characters::life_skills);
+    item::fabao::sansheng_jing, combat::items, combat::more_items, characters::items, steps::items, gu_and_auction::items);
+inline constexpr auto all_life_skills = detail::joined(characters::life_skills, gu_and_auction::life_skills);
 inline constexpr auto all_natures = detail::joined(characters::natures);
 
 }  // namespace game::ids

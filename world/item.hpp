@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "world/add_item_way.hpp"
+#include "world/extra_body_art.hpp"
 #include "world/gift_type.hpp"
 #include "world/item_rank.hpp"
 #include "world/item_type.hpp"
@@ -68,6 +70,16 @@ struct item {
   std::string replace_danyao_info() const;
   // A gu insect's effect text with "#pi_basevalue#" filled in.
   std::string replace_poisonous_insects_info() const;
+
+  // Fifteen different technique names for each body-art kind 0 to 7, each two syllables of the
+  // pack and the kind's weapon word; name i of kind t belongs to technique 1000 + 15 t + i.
+  static std::array<std::vector<std::string>, body_art_kind_count> get_extra_body_art_name();
+
+  // Whether id is one of the life's technique books (1000 to 1119).
+  static bool is_extra_body_art_book(int id);
+  // A copy of the life's technique book of that id: every hand-out of a book is a copy, so the
+  // world's own book stays as generated.
+  static std::shared_ptr<item> copy_extra_body_art_book(int id);
 
   // A fresh list of every record of that kind's asset; no list for a kind outside 0-12.
   static std::optional<list> get_item_list(item_type kind);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
@@ -15,8 +17,6 @@
 namespace game {
 
 namespace {
-
-constexpr int first_book_id = 1000;
 
 bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -40,13 +40,20 @@ bool is_stack_of(const std::shared_ptr<item>& stack, int id, item_type kind) {
 
 }  // namespace
 
+bool item::is_extra_body_art_book(int id) {
+  return id >= skill::first_extra_body_art_id && id < skill::first_extra_body_art_id + skill::extra_body_art_skill_num;
+}
+
+std::shared_ptr<item> item::copy_extra_body_art_book(int id) {
+  if (!is_extra_body_art_book(id)) throw std::out_of_range("no technique book has id " + std::to_string(id));
+  // The life's technique book stays the template of every copy handed out, so a gain never
+  // resets the count of a stack that already holds it.
+  const auto index = static_cast<std::size_t>(id - skill::first_extra_body_art_id);
+  return std::make_shared<item>(checked(world_state().extra_body_art_item.at(index)));
+}
+
 std::shared_ptr<item> item::item_for_gain(int id, item_type kind) {
-  if (id >= first_book_id && id < first_book_id + skill::extra_body_art_skill_num) {
-    // The life's technique book stays the template of every copy handed out, so a gain never
-    // resets the count of a stack that already holds it.
-    const item& book = checked(world_state().extra_body_art_item.at(static_cast<std::size_t>(id - first_book_id)));
-    return std::make_shared<item>(book);
-  }
+  if (is_extra_body_art_book(id)) return copy_extra_body_art_book(id);
   return get_item_list(kind).value().at(static_cast<std::size_t>(id));
 }
 

@@ -44,7 +44,8 @@ struct jingjie {
   int get_nagui_more_level_num(int rank) const;
   // Adds sword intent; d is the body art the master pays for it.
   void change_jianyi(int value, int& d);
-  // The season's work of the gu planted from this realm, on their hosts and on the master.
+  // The season's work of every gu planted from this realm, in the order they were planted
+  // (xiagu_link.cpp). A link whose victim or planter cannot be found rests this season.
   void xiagu_process();
 
 private:

@@ -10,6 +10,7 @@
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
 #include "world/running_life.hpp"
+#include "world/skill.hpp"
 #include "world/special_value.hpp"
 
 // The characters of a life: who is there when it starts, and the named ones made on demand.
@@ -111,11 +112,10 @@ void add_renyuan(npc& n) {
 // The technique a jianyi member learns: a pooled book of the sword kind. Without one in the pool
 // the member keeps the two skills every character starts with.
 void learn_sword_technique(npc& n) {
-  // TODO(stub): the pool is filled by the life's generated techniques (extra_body_art_skill_start).
   const special_value& sp = world_state();
   std::vector<int> swords;
   for (int id : sp.extra_body_art_item_pool) {
-    const item& book = checked(sp.extra_body_art_item.at(static_cast<std::size_t>(id - npc_tool::first_team_npc_id)));
+    const item& book = checked(sp.extra_body_art_item.at(static_cast<std::size_t>(id - skill::first_extra_body_art_id)));
     if (book.gongfa_small_type == 0) swords.push_back(id);
   }
   if (swords.empty()) return;

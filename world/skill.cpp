@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int skills_per_asset = 50;
-constexpr int first_generated_id = 1000;
 
 // The element at the end of a list; an empty list throws instead of being read past.
 template <class List>
@@ -60,7 +59,9 @@ void skill::copy(const skill& s) {
 }
 
 std::shared_ptr<skill> skill::get_skill_by_id(int id) {
-  if (id >= first_generated_id) return world_state().extra_body_art_skill.at(static_cast<std::size_t>(id - first_generated_id));
+  if (id >= first_extra_body_art_id) {
+    return world_state().extra_body_art_skill.at(static_cast<std::size_t>(id - first_extra_body_art_id));
+  }
   const content_pack& m = content::texts();
   const std::string& asset = m.all_skill_textasset.at(static_cast<std::size_t>(id / skills_per_asset));
   return catalogue::shared_record<skill>(asset, id % skills_per_asset);

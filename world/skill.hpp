@@ -25,6 +25,8 @@ struct skill {
 
   // How many body-art techniques a life generates: skill and book ids 1000 to 1119.
   static constexpr int extra_body_art_skill_num = 120;
+  // The id of the life's first generated technique and of its book.
+  static constexpr int first_extra_body_art_id = 1000;
   // Skills whose value0, and skills whose value1, their description shows as a plain number.
   static const std::vector<int> value0_ori_list;
   static const std::vector<int> value1_ori_list;

@@ -18,31 +18,7 @@ std::string draw_and_remove(std::vector<std::string>& pool) {
   return drawn;
 }
 
-// The herbs that gathering and loot draw from: lingbao 3 to 15 without 10, and 21.
-constexpr int herb_ids[] = {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 21};
-constexpr int top_herb_rank = 4;
-
 }  // namespace
-
-std::vector<int> special_value::get_liandan_material(int points) {
-  const auto catalogue = item::get_item_list(item_type::lingbao).value();
-  std::vector<std::vector<int>> by_rank(top_herb_rank);
-  for (const int id : herb_ids) {
-    const int rank = static_cast<int>(checked(catalogue.at(static_cast<std::size_t>(id))).rank);
-    if (rank >= 1 && rank <= top_herb_rank) by_rank.at(static_cast<std::size_t>(rank - 1)).push_back(id);
-  }
-  std::vector<int> drawn;
-  while (points > 0) {
-    const int f = engine::random::range(1, std::min(points, top_herb_rank) + 1);
-    const auto& group = by_rank.at(static_cast<std::size_t>(f - 1));
-    drawn.push_back(group.at(static_cast<std::size_t>(engine::random::range(0, static_cast<int>(group.size())))));
-    points -= f;
-  }
-  return drawn;
-}
-
-// TODO(stub): a new life has no generated techniques until their rules come.
-void special_value::extra_body_art_skill_start() {}
 
 void special_value::remove_event(int id) {
   timing_event::remove_event_by_id(timing_list, id);

@@ -175,16 +175,13 @@ struct special_value {
   bool is_select_event = false;
   int event_id = 0;
 
-  // Generates the life's body-art techniques and their books (ids from 1000).
-  // TODO(stub): the generated techniques come with the body-art technique rules.
+  // Makes the life's 120 body-art techniques, their books and the pool of books the auction has
+  // still to offer (extra_body_art.cpp); run once, when a new life is seeded.
   void extra_body_art_skill_start();
   // Draws a region name into now_zhou_name; an empty list refills with the eight outer regions.
   void zhou_name_random();
   // Draws a posting reason of the shanhai bureau and removes it; an empty list refills.
   std::string shanhaisi_zainan_random();
-  // Herb ids (kind lingbao) drawn by rank until the ranks drawn add up to points: the spirit
-  // materials of a battle's loot and of gathering. Empty for 0 points or fewer.
-  static std::vector<int> get_liandan_material(int points);
   // Offers extra activity id (an index of the catalogue) everywhere, unless its event is offered.
   void add_extra_activaty(int id);
   // Withdraws the first extra activity that opens the event of catalogue entry id.
@@ -192,6 +189,25 @@ struct special_value {
   // Takes one waiting occurrence of an event out of each place that holds one: the first year
   // timer, the first season timer, the first queue entry and the ordinary pool's entry.
   void remove_event(int id);
+
+  // The draws that turn a budget into items (material_draws.cpp); callers gain what they list.
+  // Alchemy herbs (spirit-material ids, repeats possible) whose ranks add up to point; nothing
+  // for a budget of 0 or less.
+  std::vector<int> get_liandan_material(int point);
+  // Poison insects (x the spirit-material id, y its rank) worth point at least; the ranks go up
+  // to the level of the main player's life skill 2.
+  std::vector<vector2_int> get_duwu(int point);
+  // num gu lures (x the spirit-material id, y its rank), ranked as get_duwu ranks.
+  std::vector<vector2_int> get_guyin(int num);
+
+  // The auction (paimaihui.cpp): one lot fewer is left in this auction, and a lot drawn from
+  // the pool, refilled when empty, becomes now_paimai_item.
+  void set_paimai_item();
+
+private:
+  // Fills the auction's pool anew: the lots of every filling, those of the first filling of the
+  // life, those the player's state allows, and up to three of the life's technique books.
+  void paimaihui_pool_start();
 };
 
 LIFESIM_RECORD(special_value, LIFESIM_FIELD(season), LIFESIM_FIELD(year), LIFESIM_FIELD(now_place),

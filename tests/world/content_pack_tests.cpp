@@ -220,6 +220,21 @@ const broken_case broken_cases[] = {
      "buff.json", "id 12", "missing, though world/ids.hpp names it as a buff"},
     {"json_that_does_not_parse", [](game::content_pack& p) { p.course_textasset = R"([{"id": 0, "name": )"; },
      "course.json", "", "does not parse"},
+    // Four syllables join into twelve names only; a repeated one adds no name of its own.
+    {"too_few_technique_syllables",
+     [](game::content_pack& p) { p.body_art_gongfa_textasset = R"(["青", "玄", "赤", "白", "白"])"; },
+     "body_art_gongfa.json", "", "join into 13 different names, but every kind needs 15"},
+    {"one_technique_syllable_twice", [](game::content_pack& p) { p.body_art_gongfa_textasset = R"(["青", "青"])"; },
+     "body_art_gongfa.json", "", "1 different syllables"},
+    {"no_alchemy_herb_of_rank_4",
+     [](game::content_pack& p) {
+       rewrite<game::item>(p.lingbao_textasset, [](auto& materials) {
+         for (auto& m : materials) {
+           if (m.rank == game::item_rank::pink) m.rank = game::item_rank::blue;
+         }
+       });
+     },
+     "lingbao.json", "", "no alchemy herb (ids::item::lingbao::liandan_herbs) has rank 4"},
 };
 
 class a_broken_pack : public world_fixture, public ::testing::WithParamInterface<broken_case> {};
