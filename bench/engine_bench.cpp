@@ -1,6 +1,9 @@
-// One frame of a busy scene against one frame of an empty scene: the ratio of the two lines is
-// what to watch, since the machines that run this are shared and noisy.
+// Frames of the engine against an empty frame, and the costs that must grow in a straight line:
+// per due routine and per destroyed object. The machines that run this are shared and noisy, so
+// the figures to watch are the ratios and the costs per item, not the times.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/runtime.hpp"
@@ -12,7 +15,11 @@ namespace {
 struct ticking : engine::component {
   int frames = 0;
   void update() override { ++frames; }
-  engine::routine waits() {
+  // Due every frame: each step runs and waits for the next one.
+  engine::routine every_frame() {
+    for (;;) co_await engine::next_frame();
+  }
+  engine::routine sleeping() {
     for (;;) co_await engine::wait_seconds(1000);
   }
 };
@@ -25,8 +32,8 @@ void empty_frame(benchmark::State& state) {
 }
 BENCHMARK(empty_frame);
 
-void busy_frame(benchmark::State& state) {
-  engine::runtime rt;
+// A screen of 20 panels of 99 rows with labels, buttons and updating scripts.
+void build_busy_screen(engine::runtime& rt) {
   rt.register_scene(0, "busy", [] {
     auto root = engine::game_object::create("root");
     for (int panel = 0; panel < 20; ++panel) {
@@ -43,14 +50,51 @@ void busy_frame(benchmark::State& state) {
   });
   rt.start(0);
   rt.frames(1);
-  int started = 0;
-  auto root = rt.roots().front();
-  for (auto& t : root->get_components_in_children<ticking>()) {
-    if (started++ < 100) t->start_coroutine(t->waits());
+}
+
+// One frame of the busy screen with `range(0)` routines that all step in it: the cost per due
+// routine (per_routine_ns) must stay flat from 100 to 10,000.
+void due_routines(benchmark::State& state) {
+  engine::runtime rt;
+  build_busy_screen(rt);
+  const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
+  const auto wanted = static_cast<std::size_t>(state.range(0));
+  for (std::size_t started = 0; started < wanted; ++started) {
+    auto& host = hosts.at(started % hosts.size()).get();
+    host.start_coroutine(host.every_frame());
   }
   for (auto _ : state) rt.frames(1);
   state.counters["routines"] = static_cast<double>(rt.routine_count());
+  state.counters["per_routine_ns"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(wanted),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(busy_frame);
+BENCHMARK(due_routines)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// A panel of 200 objects, each hosting a routine, destroyed at the end of a frame while
+// `range(0)` other routines keep sleeping elsewhere: the panel's cost must not grow with them.
+void destroy_panel(benchmark::State& state) {
+  engine::runtime rt;
+  build_busy_screen(rt);
+  const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
+  for (int started = 0; started < state.range(0); ++started) {
+    auto& host = hosts.at(static_cast<std::size_t>(started) % hosts.size()).get();
+    host.start_coroutine(host.sleeping());
+  }
+  auto root = rt.roots().front();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto panel = root->add_child("panel");
+    for (int row = 0; row < 199; ++row) {
+      auto script = panel->add_child("row")->add_component<ticking>();
+      script->start_coroutine(script->sleeping());
+    }
+    state.ResumeTiming();
+    engine::destroy(panel);
+    rt.frames(1);
+  }
+  state.counters["other_routines"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(destroy_panel)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
