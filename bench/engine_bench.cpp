@@ -3,6 +3,7 @@
 // the figures to watch are the ratios and the costs per item, not the times.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/game_object.hpp"
@@ -52,22 +53,35 @@ void build_busy_screen(engine::runtime& rt) {
   rt.frames(1);
 }
 
+// The mean time of a frame of the screen as it stands.
+double frame_seconds(engine::runtime& rt) {
+  constexpr int rounds = 500;
+  const auto start = std::chrono::steady_clock::now();
+  rt.frames(rounds);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
 // One frame of the busy screen with `range(0)` routines that all step in it: the cost per due
-// routine (per_routine_ns) must stay flat from 100 to 10,000.
+// routine beyond the frame without them (per_routine_ns) must stay flat from 100 to 10,000.
 void due_routines(benchmark::State& state) {
   engine::runtime rt;
   build_busy_screen(rt);
+  const double bare = frame_seconds(rt);
   const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
   const auto wanted = static_cast<std::size_t>(state.range(0));
   for (std::size_t started = 0; started < wanted; ++started) {
     auto& host = hosts.at(started % hosts.size()).get();
     host.start_coroutine(host.every_frame());
   }
-  for (auto _ : state) rt.frames(1);
+  double busy = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    rt.frames(1);
+    busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  busy /= static_cast<double>(state.iterations());
   state.counters["routines"] = static_cast<double>(rt.routine_count());
-  state.counters["per_routine_ns"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(wanted),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_routine_ns"] = (busy - bare) / static_cast<double>(wanted) * 1e9;
 }
 BENCHMARK(due_routines)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
@@ -82,6 +96,8 @@ void destroy_panel(benchmark::State& state) {
     host.start_coroutine(host.sleeping());
   }
   auto root = rt.roots().front();
+  double with_destroy = 0.0;
+  double without = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     auto panel = root->add_child("panel");
@@ -89,11 +105,19 @@ void destroy_panel(benchmark::State& state) {
       auto script = panel->add_child("row")->add_component<ticking>();
       script->start_coroutine(script->sleeping());
     }
+    rt.frames(1);
     state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    rt.frames(1);
+    auto middle = std::chrono::steady_clock::now();
     engine::destroy(panel);
     rt.frames(1);
+    with_destroy += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+    without += std::chrono::duration<double>(middle - start).count();
   }
+  // The destroy's own share: a frame with it less the frame before it, per destroyed object.
   state.counters["other_routines"] = static_cast<double>(state.range(0));
+  state.counters["per_object_ns"] = (with_destroy - without) / static_cast<double>(state.iterations()) / 200.0 * 1e9;
 }
 BENCHMARK(destroy_panel)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

@@ -26,9 +26,18 @@ namespace {
 
 using seconds = std::chrono::duration<double>;
 
+// A folder in memory where the machine has one: every save flushes its file to the disk, and on
+// a shared disk that wait would drown the work being measured.
+std::filesystem::path scratch_folder() {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (std::filesystem::is_directory(memory, error)) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 // A private data folder and a cipher key of the benchmark's own, gone when the run ends.
 struct bench_folder {
-  bench_folder() : root(std::filesystem::temp_directory_path() / "lifesim-persistence-bench") {
+  bench_folder() : root(scratch_folder() / "lifesim-persistence-bench") {
     std::filesystem::remove_all(root);
     engine::app::set_persistent_data_path(root);
     engine::settings::set("KEY_64", "bench-k1");
@@ -107,7 +116,7 @@ BENCHMARK(save_and_load_world_state)->Unit(benchmark::kMillisecond);
 
 void save_and_load_player_data(benchmark::State& state) {
   bench_folder folder;
-  const game::player_data p = seasoned_player();
+  game::player_data p = seasoned_player();
   game::player_data::save(p);
   against_the_floor(state, game::json::to_text(p), game::base_save::path_of(game::player_data::file_name), [&] {
     game::player_data::save(p);

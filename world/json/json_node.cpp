@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <new>
+
 #include "world/json/read_error.hpp"
 
 namespace game::json {
@@ -105,8 +107,8 @@ json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end
       node.type = json_node::kind::object;
       for (auto found : take(value.get_object())) {
         ondemand::field member = take(std::move(found));
-        std::string name(take(member.unescaped_key()));
-        node.members.push_back({std::move(name), read_node(member.value(), depth + 1)});
+        const std::string_view name = take(member.unescaped_key());
+        node.members.push_back({name, read_node(member.value(), depth + 1)});
       }
       break;
     }
@@ -116,10 +118,11 @@ json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end
 
 json_node read_node(ondemand::value value, std::size_t depth) { return read_value_of(value, depth); }
 
-// The parser keeps its buffers between texts, so a load costs the reading, not the allocations.
-ondemand::parser& thread_parser() {
-  thread_local ondemand::parser parser;
-  return parser;
+// Parsers keep their buffers between texts, so a load costs the reading, not the allocations.
+// Each document takes one for its lifetime, so a text read while another is open gets its own.
+std::vector<std::unique_ptr<ondemand::parser>>& idle_parsers() {
+  thread_local std::vector<std::unique_ptr<ondemand::parser>> idle;
+  return idle;
 }
 
 }  // namespace
@@ -149,17 +152,43 @@ std::string_view describe(json_node::kind type) {
   return "an unknown value";
 }
 
-json_node parse_json(std::string_view text) {
-  const simdjson::padded_string padded(text);
-  ondemand::document document = take(thread_parser().iterate(padded));
+// The copy of the text with the padding the parser reads past its end, and the parser whose
+// string buffer holds the unescaped strings and names.
+struct json_document::buffers {
+  simdjson::padded_string padded;
+  std::unique_ptr<ondemand::parser> parser;
+
+  explicit buffers(std::string_view text) : padded(text) {
+    auto& idle = idle_parsers();
+    if (idle.empty()) {
+      parser = std::make_unique<ondemand::parser>();
+    } else {
+      parser = std::move(idle.back());
+      idle.pop_back();
+    }
+  }
+  ~buffers() {
+    try {
+      idle_parsers().push_back(std::move(parser));
+    } catch (const std::bad_alloc&) {
+      // No room to keep it: the parser is simply freed, and the next text makes a new one.
+    }
+  }
+  buffers(const buffers&) = delete;
+  buffers& operator=(const buffers&) = delete;
+};
+
+json_document::json_document(std::string_view text) : buffers_(std::make_unique<buffers>(text)) {
+  ondemand::document document = take(buffers_->parser->iterate(buffers_->padded));
   const char* scalar_end = nullptr;
-  const json_node root = read_value_of(document, 0, &scalar_end);
+  root_ = read_value_of(document, 0, &scalar_end);
   // Only white space may follow the value: a scalar's token takes the white space behind it, so
   // nothing may be left after it; a closed array or object leaves the reader at the end.
-  const char* text_end = padded.data() + padded.size();
+  const char* text_end = buffers_->padded.data() + buffers_->padded.size();
   const bool trailing = scalar_end != nullptr ? scalar_end != text_end : !document.current_location().error();
   if (trailing) malformed("something follows the value");
-  return root;
 }
+
+json_document::~json_document() = default;
 
 }  // namespace game::json
