@@ -148,84 +148,76 @@ struct lookup_case {
   std::function<void()> parse;
 };
 
-template <class T>
-std::function<void()> parse_of(const std::string& text) {
-  return [&text] { benchmark::DoNotOptimize(game::json::from_text<T>(text)); };
-}
-
-template <class Lookup>
-std::function<void()> lookup_of(Lookup lookup) {
-  return [lookup] { benchmark::DoNotOptimize(lookup()); };
+// The case of a lookup and the parse of `text` as a T.
+template <class T, class Lookup>
+lookup_case case_of(std::string_view name, Lookup lookup, const std::string& text) {
+  return {std::string(name), [lookup] { benchmark::DoNotOptimize(lookup()); },
+          [&text] { benchmark::DoNotOptimize(game::json::from_text<T>(text)); }};
 }
 
 std::vector<lookup_case> lookup_cases(const game::content_pack& m) {
   using namespace game;
   std::vector<lookup_case> cases;
   for (const content_asset& asset : content_assets) {
-    const std::string name(asset.stem);
+    const std::string_view name = asset.stem;
     switch (asset.kind) {
       case content_kind::items: {
         const item_type kind = asset.items_of.value();
-        cases.push_back({name, lookup_of([kind] { return item::get_item_list(kind); }),
-                         parse_of<std::vector<item>>(m.*asset.text)});
+        cases.push_back(case_of<std::vector<item>>(name, [kind] { return item::get_item_list(kind); }, m.*asset.text));
         break;
       }
       case content_kind::traits: {
         const std::string& text = m.*asset.text;
-        cases.push_back({name, lookup_of([&text] { return deskill::process_deskill_data(text); }),
-                         parse_of<std::vector<deskill>>(text)});
+        cases.push_back(case_of<std::vector<deskill>>(name, [&text] { return deskill::process_deskill_data(text); }, text));
         break;
       }
       case content_kind::events:
-        cases.push_back({name, lookup_of([] { return event_talk::get_event_data_by_id(7); }),
-                         parse_of<std::vector<event_talk>>(m.all_event_talk_textasset.at(0))});
+        cases.push_back(case_of<std::vector<event_talk>>(name, [] { return event_talk::get_event_data_by_id(7); },
+                                                         m.all_event_talk_textasset.at(0)));
         break;
       case content_kind::skills:
-        cases.push_back({name, lookup_of([] { return skill::get_skill_by_id(7); }),
-                         parse_of<std::vector<skill>>(m.all_skill_textasset.at(0))});
+        cases.push_back(
+            case_of<std::vector<skill>>(name, [] { return skill::get_skill_by_id(7); }, m.all_skill_textasset.at(0)));
         break;
-      case content_kind::tasks:
-        if (const auto sect = asset.tasks_of) {
-          cases.push_back({name, lookup_of([sect] { return task::get_zongmen_task_list(*sect); }),
-                           parse_of<std::vector<task>>(m.*asset.text)});
-        } else {
-          cases.push_back({name, lookup_of([] { return task::get_ordinary_task_list(); }),
-                           parse_of<std::vector<task>>(m.*asset.text)});
-        }
+      case content_kind::tasks: {
+        const auto sect = asset.tasks_of;
+        cases.push_back(case_of<std::vector<task>>(
+            name,
+            [sect] { return sect ? task::get_zongmen_task_list(*sect).value() : task::get_ordinary_task_list(); },
+            m.*asset.text));
         break;
+      }
       case content_kind::buffs:
-        cases.push_back({name, lookup_of([] { return buff::get_buff_list(); }), parse_of<std::vector<buff>>(m.*asset.text)});
+        cases.push_back(case_of<std::vector<buff>>(name, [] { return buff::get_buff_list(); }, m.*asset.text));
         break;
       case content_kind::tutorials:
-        cases.push_back({name, lookup_of([] { return course::get_course_list(); }),
-                         parse_of<std::vector<course>>(m.*asset.text)});
+        cases.push_back(case_of<std::vector<course>>(name, [] { return course::get_course_list(); }, m.*asset.text));
         break;
       case content_kind::life_skills:
-        cases.push_back({name, lookup_of([] { return life_skill::get_life_skill_list(); }),
-                         parse_of<std::vector<life_skill>>(m.*asset.text)});
+        cases.push_back(
+            case_of<std::vector<life_skill>>(name, [] { return life_skill::get_life_skill_list(); }, m.*asset.text));
         break;
       case content_kind::extra_activities:
-        cases.push_back({name, lookup_of([] { return extra_activaty::get_extra_activaty_list(); }),
-                         parse_of<std::vector<extra_activaty>>(m.*asset.text)});
+        cases.push_back(case_of<std::vector<extra_activaty>>(
+            name, [] { return extra_activaty::get_extra_activaty_list(); }, m.*asset.text));
         break;
       case content_kind::rebirth_levels:
-        cases.push_back({name, lookup_of([] { return rebirth_level::get_list(); }),
-                         parse_of<std::vector<rebirth_level>>(m.*asset.text)});
+        cases.push_back(
+            case_of<std::vector<rebirth_level>>(name, [] { return rebirth_level::get_list(); }, m.*asset.text));
         break;
       case content_kind::place_names:
-        cases.push_back({name, lookup_of([] { return map_tool::get_map_name_dictionary(); }),
-                         parse_of<std::map<int, std::string>>(m.*asset.text)});
+        cases.push_back(case_of<std::map<int, std::string>>(
+            name, [] { return map_tool::get_map_name_dictionary(); }, m.*asset.text));
         break;
       case content_kind::nature_names: {
         const std::string& text = m.*asset.text;
-        cases.push_back({name, lookup_of([&text] { return catalogue::map_names(text); }),
-                         parse_of<std::map<int, std::string>>(text)});
+        cases.push_back(case_of<std::map<int, std::string>>(name, [&text] { return catalogue::map_names(text); }, text));
         break;
       }
       case content_kind::technique_syllables: {
         const std::string& text = m.*asset.text;
-        cases.push_back({name, lookup_of([&text] { return catalogue::records<std::string>(text); }),
-                         parse_of<std::vector<std::string>>(text)});
+        cases.push_back(
+            case_of<std::vector<std::string>>(name, [&text] { return catalogue::records<std::string>(text); }, text));
         break;
       }
       case content_kind::thanks: break;  // plain text: nothing to parse

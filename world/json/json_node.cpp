@@ -73,7 +73,11 @@ template <class Value>
 json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end = nullptr) {
   json_node node;
   const auto type = take(value.type());
-  if (scalar_end != nullptr && type != ondemand::json_type::array && type != ondemand::json_type::object) {
+  const bool container = type == ondemand::json_type::array || type == ondemand::json_type::object;
+  if (container && depth >= max_depth) {
+    malformed("the text nests deeper than " + std::to_string(max_depth) + " levels");
+  }
+  if (scalar_end != nullptr && !container) {
     const std::string_view token = raw_token(value);
     *scalar_end = token.data() + token.size();
   }
@@ -97,13 +101,11 @@ json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end
       node.text = take(value.get_string());
       break;
     case ondemand::json_type::array: {
-      if (depth >= max_depth) malformed("the text nests deeper than " + std::to_string(max_depth) + " levels");
       node.type = json_node::kind::array;
       for (auto element : take(value.get_array())) node.elements.push_back(read_node(take(std::move(element)), depth + 1));
       break;
     }
     case ondemand::json_type::object: {
-      if (depth >= max_depth) malformed("the text nests deeper than " + std::to_string(max_depth) + " levels");
       node.type = json_node::kind::object;
       for (auto found : take(value.get_object())) {
         ondemand::field member = take(std::move(found));
