@@ -1,6 +1,10 @@
-// One frame of a busy scene against one frame of an empty scene: the ratio of the two lines is
-// what to watch, since the machines that run this are shared and noisy.
+// Frames of the engine against an empty frame, and the costs that must grow in a straight line:
+// per due routine and per destroyed object. The machines that run this are shared and noisy, so
+// the figures to watch are the ratios and the costs per item, not the times.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/runtime.hpp"
@@ -12,7 +16,11 @@ namespace {
 struct ticking : engine::component {
   int frames = 0;
   void update() override { ++frames; }
-  engine::routine waits() {
+  // Due every frame: each step runs and waits for the next one.
+  engine::routine every_frame() {
+    for (;;) co_await engine::next_frame();
+  }
+  engine::routine sleeping() {
     for (;;) co_await engine::wait_seconds(1000);
   }
 };
@@ -25,8 +33,8 @@ void empty_frame(benchmark::State& state) {
 }
 BENCHMARK(empty_frame);
 
-void busy_frame(benchmark::State& state) {
-  engine::runtime rt;
+// A screen of 20 panels of 99 rows with labels, buttons and updating scripts.
+void build_busy_screen(engine::runtime& rt) {
   rt.register_scene(0, "busy", [] {
     auto root = engine::game_object::create("root");
     for (int panel = 0; panel < 20; ++panel) {
@@ -43,14 +51,74 @@ void busy_frame(benchmark::State& state) {
   });
   rt.start(0);
   rt.frames(1);
-  int started = 0;
-  auto root = rt.roots().front();
-  for (auto& t : root->get_components_in_children<ticking>()) {
-    if (started++ < 100) t->start_coroutine(t->waits());
-  }
-  for (auto _ : state) rt.frames(1);
-  state.counters["routines"] = static_cast<double>(rt.routine_count());
 }
-BENCHMARK(busy_frame);
+
+// The mean time of a frame of the screen as it stands.
+double frame_seconds(engine::runtime& rt) {
+  constexpr int rounds = 500;
+  const auto start = std::chrono::steady_clock::now();
+  rt.frames(rounds);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+// One frame of the busy screen with `range(0)` routines that all step in it: the cost per due
+// routine beyond the frame without them (per_routine_ns) must stay flat from 100 to 10,000.
+void due_routines(benchmark::State& state) {
+  engine::runtime rt;
+  build_busy_screen(rt);
+  const double bare = frame_seconds(rt);
+  const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
+  const auto wanted = static_cast<std::size_t>(state.range(0));
+  for (std::size_t started = 0; started < wanted; ++started) {
+    auto& host = hosts.at(started % hosts.size()).get();
+    host.start_coroutine(host.every_frame());
+  }
+  double busy = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    rt.frames(1);
+    busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  busy /= static_cast<double>(state.iterations());
+  state.counters["routines"] = static_cast<double>(rt.routine_count());
+  state.counters["per_routine_ns"] = (busy - bare) / static_cast<double>(wanted) * 1e9;
+}
+BENCHMARK(due_routines)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// A panel of 200 objects, each hosting a routine, destroyed at the end of a frame while
+// `range(0)` other routines keep sleeping elsewhere: the panel's cost must not grow with them.
+void destroy_panel(benchmark::State& state) {
+  engine::runtime rt;
+  build_busy_screen(rt);
+  const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
+  for (int started = 0; started < state.range(0); ++started) {
+    auto& host = hosts.at(static_cast<std::size_t>(started) % hosts.size()).get();
+    host.start_coroutine(host.sleeping());
+  }
+  auto root = rt.roots().front();
+  double with_destroy = 0.0;
+  double without = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto panel = root->add_child("panel");
+    for (int row = 0; row < 199; ++row) {
+      auto script = panel->add_child("row")->add_component<ticking>();
+      script->start_coroutine(script->sleeping());
+    }
+    rt.frames(1);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    rt.frames(1);
+    auto middle = std::chrono::steady_clock::now();
+    engine::destroy(panel);
+    rt.frames(1);
+    with_destroy += std::chrono::duration<double>(std::chrono::steady_clock::now() - middle).count();
+    without += std::chrono::duration<double>(middle - start).count();
+  }
+  // The destroy's own share: a frame with it less the frame before it, per destroyed object.
+  state.counters["other_routines"] = static_cast<double>(state.range(0));
+  state.counters["per_object_ns"] = (with_destroy - without) / static_cast<double>(state.iterations()) / 200.0 * 1e9;
+}
+BENCHMARK(destroy_panel)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

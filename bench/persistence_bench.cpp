@@ -1,3 +1,7 @@
+// A save and a load of the game's own records against the work that the file format cannot do
+// without: the DES-CBC pass over the JSON text both ways, and a raw write and read of the file's
+// bytes. The two are timed in the same loop, turn about, so that a noisy machine slows both alike;
+// the counter ratio_to_cipher_and_raw is what to watch.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -5,13 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "bench/full_world.hpp"
 #include "engine/app.hpp"
 #include "engine/settings.hpp"
 #include "persistence/base_save.hpp"
+#include "persistence/cipher_key.hpp"
+#include "persistence/des_cbc.hpp"
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 
@@ -19,9 +26,18 @@ namespace {
 
 using seconds = std::chrono::duration<double>;
 
+// A folder in memory where the machine has one: every save flushes its file to the disk, and on
+// a shared disk that wait would drown the work being measured.
+std::filesystem::path scratch_folder() {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (std::filesystem::is_directory(memory, error)) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 // A private data folder and a cipher key of the benchmark's own, gone when the run ends.
 struct bench_folder {
-  bench_folder() : root(std::filesystem::temp_directory_path() / "lifesim-persistence-bench") {
+  bench_folder() : root(scratch_folder() / "lifesim-persistence-bench") {
     std::filesystem::remove_all(root);
     engine::app::set_persistent_data_path(root);
     engine::settings::set("KEY_64", "bench-k1");
@@ -45,31 +61,6 @@ game::player_data seasoned_player() {
   return p;
 }
 
-// A world state some decades into a life: the player and a crowd of world characters with bags.
-game::special_value crowded_life() {
-  game::special_value sp;
-  sp.year = 40;
-  sp.next_event = {30, 388, 56};
-  auto filled = [](auto someone, int id) {
-    someone->id = id;
-    someone->name = "云游散人" + std::to_string(id);
-    for (int slot = 0; slot < 20; ++slot) {
-      auto stack = std::make_shared<game::item>();
-      stack->id = slot;
-      stack->name = "聚气丹";
-      stack->num = slot + 1;
-      stack->element_value = {1, 2, 3, 4, 5};
-      someone->bag.push_back(stack);
-    }
-    return someone;
-  };
-  sp.p = filled(std::make_shared<game::player>(), 0);
-  sp.partners.emplace();
-  for (int id = 1; id <= 3; ++id) sp.partners->push_back(filled(std::make_shared<game::npc>(), id));
-  for (int id = 4; id < 40; ++id) sp.npcs.push_back(filled(std::make_shared<game::npc>(), id));
-  return sp;
-}
-
 std::vector<char> file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -80,64 +71,58 @@ void write_raw(const std::filesystem::path& path, const std::vector<char>& bytes
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Mean time of writing these bytes to a file with nothing in between: the floor that a save is
-// measured against.
-double raw_write_seconds(const std::filesystem::path& path, const std::vector<char>& bytes) {
-  constexpr int rounds = 200;
-  auto start = std::chrono::steady_clock::now();
-  for (int round = 0; round < rounds; ++round) write_raw(path, bytes);
-  return seconds(std::chrono::steady_clock::now() - start).count() / rounds;
+// The floor under a save and a load: the cipher both ways over the JSON text, and the file's
+// bytes written and read back with nothing in between.
+void cipher_and_raw(const std::string& json_text, const std::filesystem::path& raw_file, const std::vector<char>& bytes) {
+  const game::cipher_key key = game::cipher_key::from_settings();
+  const std::span<const std::uint8_t> plain(reinterpret_cast<const std::uint8_t*>(json_text.data()), json_text.size());
+  benchmark::DoNotOptimize(game::des_cbc::decrypt(key.key, key.iv, game::des_cbc::encrypt(key.key, key.iv, plain)));
+  write_raw(raw_file, bytes);
+  benchmark::DoNotOptimize(file_bytes(raw_file));
 }
 
-// Runs the step once per iteration and reports its mean time as a multiple of the raw write of
-// the record's file.
-template <class Step>
-void measure_against_raw_write(benchmark::State& state, const std::filesystem::path& file, Step step) {
-  std::vector<char> bytes = file_bytes(file);
-  double raw = raw_write_seconds(file.parent_path() / "raw.bin", bytes);
-  double total = 0.0;
+// Times a save followed by a load against the floor, turn about in one loop.
+template <class SaveAndLoad>
+void against_the_floor(benchmark::State& state, const std::string& json_text, const std::filesystem::path& file,
+                       SaveAndLoad save_and_load) {
+  const std::vector<char> bytes = file_bytes(file);
+  const auto raw_file = file.parent_path() / "raw.bin";
+  double ours = 0.0;
+  double floor = 0.0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    step();
-    total += seconds(std::chrono::steady_clock::now() - start).count();
+    save_and_load();
+    auto middle = std::chrono::steady_clock::now();
+    cipher_and_raw(json_text, raw_file, bytes);
+    floor += seconds(std::chrono::steady_clock::now() - middle).count();
+    ours += seconds(middle - start).count();
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
-  state.counters["ratio_to_raw_write"] = total / static_cast<double>(state.iterations()) / raw;
+  state.counters["json_bytes"] = static_cast<double>(json_text.size());
+  state.counters["ratio_to_cipher_and_raw"] = ours / floor;
 }
 
-void save_player_data(benchmark::State& state) {
+void save_and_load_world_state(benchmark::State& state) {
   bench_folder folder;
-  game::player_data p = seasoned_player();
-  game::player_data::save(p);
-  measure_against_raw_write(state, game::base_save::path_of(game::player_data::file_name),
-                            [&] { game::player_data::save(p); });
-}
-BENCHMARK(save_player_data);
-
-void load_player_data(benchmark::State& state) {
-  bench_folder folder;
-  game::player_data p = seasoned_player();
-  game::player_data::save(p);
-  measure_against_raw_write(state, game::base_save::path_of(game::player_data::file_name),
-                            [] { benchmark::DoNotOptimize(game::player_data::load()); });
-}
-BENCHMARK(load_player_data);
-
-void save_world_state(benchmark::State& state) {
-  bench_folder folder;
-  game::special_value sp = crowded_life();
+  bench_world::live_pack live;
+  const game::special_value sp = bench_world::full_world();
   game::save_date::save(sp, 1);
-  measure_against_raw_write(state, game::base_save::path_of(game::save_date::world_state_file(1)),
-                            [&] { game::save_date::save(sp, 1); });
+  against_the_floor(state, game::json::to_text(sp), game::base_save::path_of(game::save_date::world_state_file(1)), [&] {
+    game::save_date::save(sp, 1);
+    benchmark::DoNotOptimize(game::save_date::load(1, true));
+  });
 }
-BENCHMARK(save_world_state);
+BENCHMARK(save_and_load_world_state)->Unit(benchmark::kMillisecond);
 
-void load_world_state(benchmark::State& state) {
+void save_and_load_player_data(benchmark::State& state) {
   bench_folder folder;
-  game::save_date::save(crowded_life(), 1);
-  measure_against_raw_write(state, game::base_save::path_of(game::save_date::world_state_file(1)),
-                            [] { benchmark::DoNotOptimize(game::save_date::load(1, true)); });
+  game::player_data p = seasoned_player();
+  game::player_data::save(p);
+  against_the_floor(state, game::json::to_text(p), game::base_save::path_of(game::player_data::file_name), [&] {
+    game::player_data::save(p);
+    benchmark::DoNotOptimize(game::player_data::load());
+  });
 }
-BENCHMARK(load_world_state);
+BENCHMARK(save_and_load_player_data)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

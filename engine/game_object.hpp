@@ -177,7 +177,7 @@ ref<game_object> instantiate(const object_template& make, game_object& parent);
 void destroy(const ref<game_object>& target);
 void destroy(game_object& target);
 
-// The one live, shown component of a class in the loaded scene and the kept objects.
+// The one live, shown component of a class among the kept objects and the loaded scene.
 template <class T>
 ref<T> find_object_of_type();
 
@@ -188,9 +188,10 @@ ref<T> find_object_of_type();
 namespace engine {
 template <class T>
 ref<T> find_object_of_type() {
+  // The kept objects come first: the singletons that code finds by type live there.
   ref<T> found;
-  runtime::current().walk_all([&](const game_object& node) {
-    if (!node.active_in_hierarchy()) return game_object::walk_step::skip_children;
+  runtime::current().look_through([&](const game_object& node) {
+    if (!node.active_self()) return game_object::walk_step::skip_children;
     if (auto c = node.get_component<T>(); c && c->enabled()) {
       found = c;
       return game_object::walk_step::stop;

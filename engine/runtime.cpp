@@ -66,7 +66,7 @@ runtime::~runtime() {
     for (auto& root : holder->children()) destroy(root);
   }
   run_destroys();
-  while (!routines_.empty()) finish_routine(routines_.front().id);
+  for (auto id : routines_.select([](const routine_table::entry&) { return true; })) finish_routine(id);
   current_runtime = nullptr;
 }
 
@@ -318,29 +318,20 @@ routine_handle runtime::start_routine(component& host, routine work) {
     log::error("a routine cannot start on a hidden or destroyed object", host.describe());
     return {};
   }
-  routine_entry entry{next_routine_++, host.weak_from_this(), host.owner_, handle};
-  std::uint64_t id = entry.id;
-  routines_.push_back(entry);
+  const std::uint64_t id = routines_.add(host.weak_from_this(), host.owner_->id(), handle);
   step_routine(id);
   return routine_handle{id};
 }
 
-runtime::routine_entry* runtime::find_routine(std::uint64_t id) {
-  for (auto& entry : routines_) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
-}
-
 void runtime::step_routine(std::uint64_t id) {
-  auto* entry = find_routine(id);
+  // The entry stays put while the step runs: routines it starts or stops do not move it, and a
+  // stop of this one only marks it.
+  auto* entry = routines_.find(id);
   if (entry == nullptr || entry->stopped || entry->running) return;
   auto handle = entry->handle;
   auto host = entry->host;
   entry->running = true;
   handle.resume();
-  entry = find_routine(id);  // the step may have started routines, moving the table
-  if (entry == nullptr) return;
   entry->running = false;
   auto& promise = handle.promise();
   if (promise.failure) {
@@ -365,18 +356,11 @@ void runtime::step_routine(std::uint64_t id) {
 }
 
 void runtime::finish_routine(std::uint64_t id) {
-  for (auto it = routines_.begin(); it != routines_.end(); ++it) {
-    if (it->id == id) {
-      auto handle = it->handle;
-      routines_.erase(it);
-      handle.destroy();
-      return;
-    }
-  }
+  if (auto handle = routines_.erase(id)) handle.destroy();
 }
 
 void runtime::stop_routine(routine_handle handle) {
-  auto* entry = find_routine(handle.id);
+  auto* entry = routines_.find(handle.id);
   if (entry == nullptr) return;
   if (entry->running) {
     entry->stopped = true;
@@ -386,31 +370,25 @@ void runtime::stop_routine(routine_handle handle) {
 }
 
 void runtime::stop_routines_of(const component& host) {
-  std::vector<std::uint64_t> ids;
-  for (auto& entry : routines_) {
-    if (entry.host.lock().get() == &host) ids.push_back(entry.id);
+  if (host.owner_ == nullptr) return;
+  for (auto id : routines_.on_object(host.owner_->id())) {
+    auto* entry = routines_.find(id);
+    if (entry != nullptr && entry->host.lock().get() == &host) stop_routine(routine_handle{id});
   }
-  for (auto id : ids) stop_routine(routine_handle{id});
 }
 
 void runtime::stop_routines_on(const game_object& object) {
-  std::vector<std::uint64_t> ids;
-  for (auto& entry : routines_) {
-    if (entry.host_object == &object) ids.push_back(entry.id);
-  }
-  for (auto id : ids) stop_routine(routine_handle{id});
+  for (auto id : routines_.on_object(object.id())) stop_routine(routine_handle{id});
 }
 
 void runtime::run_routines(bool end_of_frame) {
-  std::vector<std::uint64_t> due;
-  for (auto& entry : routines_) {
-    if (entry.stopped || entry.running) continue;
+  const auto due = routines_.select([&](const routine_table::entry& entry) {
+    if (entry.stopped || entry.running) return false;
     wait_kind wait = entry.handle.promise().wait;
-    bool ready = end_of_frame ? wait == wait_kind::end_of_frame
-                              : wait != wait_kind::end_of_frame && entry.suspended_frame < frame_count_ &&
-                                    time_ns_ >= entry.wake_ns;
-    if (ready) due.push_back(entry.id);
-  }
+    return end_of_frame ? wait == wait_kind::end_of_frame
+                        : wait != wait_kind::end_of_frame && entry.suspended_frame < frame_count_ &&
+                              time_ns_ >= entry.wake_ns;
+  });
   for (auto id : due) step_routine(id);
 }
 

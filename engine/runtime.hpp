@@ -15,6 +15,7 @@
 #include "engine/input_event.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
+#include "engine/routine_table.hpp"
 
 namespace engine {
 
@@ -82,6 +83,10 @@ public:
   // Walks every object of the loaded scene and then the kept ones, in drawing order.
   template <class F>
   void walk_all(F&& visit) const;
+  // Walks the kept objects first and then the loaded scene's, for visits that change nothing
+  // (no copy of any child list); returns false when a visit stopped it.
+  template <class F>
+  bool look_through(F&& visit) const;
 
   // Called after every frame, on the loop thread (the front-ends take their snapshot here).
   void add_frame_end_listener(std::function<void()> listener);
@@ -98,16 +103,6 @@ private:
   struct scene_entry {
     std::string name;
     std::function<void()> build;
-  };
-  struct routine_entry {
-    std::uint64_t id;
-    std::weak_ptr<component> host;
-    const game_object* host_object;  // compared only, never followed
-    routine::handle_type handle;
-    std::int64_t wake_ns = 0;
-    std::int64_t suspended_frame = 0;
-    bool stopped = false;
-    bool running = false;
   };
 
   game_object& scene_holder() { return *scene_holder_; }
@@ -138,7 +133,6 @@ private:
   void stop_routines_on(const game_object& object);
   void step_routine(std::uint64_t id);
   void run_routines(bool end_of_frame);
-  routine_entry* find_routine(std::uint64_t id);
   void finish_routine(std::uint64_t id);
 
   struct posted_input {
@@ -159,8 +153,7 @@ private:
   std::vector<std::weak_ptr<game_object>> constructed_;
   int construction_depth_ = 0;
 
-  std::vector<routine_entry> routines_;
-  std::uint64_t next_routine_ = 1;
+  routine_table routines_;
 
   mutable std::mutex input_lock_;
   std::condition_variable input_posted_;
@@ -185,5 +178,9 @@ template <class F>
 void runtime::walk_all(F&& visit) const {
   if (!scene_holder_->walk(visit)) return;
   kept_holder_->walk(visit);
+}
+template <class F>
+bool runtime::look_through(F&& visit) const {
+  return kept_holder_->walk_unchanged(visit) && scene_holder_->walk_unchanged(visit);
 }
 }  // namespace engine

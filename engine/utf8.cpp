@@ -1,5 +1,7 @@
 #include "engine/utf8.hpp"
 
+#include <simdjson.h>
+
 namespace engine {
 
 std::optional<utf8_sequence> decode_utf8(std::string_view text, std::size_t at) {
@@ -33,6 +35,16 @@ std::optional<utf8_sequence> decode_utf8(std::string_view text, std::size_t at) 
   }
   if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
   return utf8_sequence{length, code};
+}
+
+std::optional<std::size_t> first_broken_utf8(std::string_view text) {
+  if (simdjson::validate_utf8(text.data(), text.size())) return std::nullopt;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto sequence = decode_utf8(text, at);
+    if (!sequence) return at;
+    at += sequence->length;
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

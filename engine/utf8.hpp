@@ -18,4 +18,8 @@ struct utf8_sequence {
 // snapshot all judge text by this one rule.
 std::optional<utf8_sequence> decode_utf8(std::string_view text, std::size_t at);
 
+// Where the text first breaks that rule, or nothing when all of it is well-formed UTF-8. A whole
+// text is judged at once, many bytes at a time; only a broken one is walked to find the place.
+std::optional<std::size_t> first_broken_utf8(std::string_view text);
+
 }  // namespace engine

@@ -24,29 +24,22 @@ constexpr std::array<int, 256> values = make_values();
 }  // namespace
 
 std::string encode(std::span<const std::uint8_t> bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+  // Written in place into a text of its final length: four characters for every three bytes.
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  std::size_t out = 0;
+  auto put = [&](std::uint32_t group, int characters) {
+    for (int shift = 18, written = 0; written < characters; shift -= 6, ++written) {
+      text.at(out + static_cast<std::size_t>(written)) = alphabet.at((group >> shift) & 0x3F);
+    }
+    out += 4;
+  };
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    text += alphabet.at((group >> 18) & 0x3F);
-    text += alphabet.at((group >> 12) & 0x3F);
-    text += alphabet.at((group >> 6) & 0x3F);
-    text += alphabet.at(group & 0x3F);
+    put((std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2], 4);
   }
-  std::size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    std::uint32_t group = std::uint32_t{bytes[i]} << 16;
-    text += alphabet.at((group >> 18) & 0x3F);
-    text += alphabet.at((group >> 12) & 0x3F);
-    text += "==";
-  } else if (rest == 2) {
-    std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
-    text += alphabet.at((group >> 18) & 0x3F);
-    text += alphabet.at((group >> 12) & 0x3F);
-    text += alphabet.at((group >> 6) & 0x3F);
-    text += '=';
-  }
+  const std::size_t rest = bytes.size() - i;
+  if (rest == 1) put(std::uint32_t{bytes[i]} << 16, 2);
+  if (rest == 2) put((std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8), 3);
   return text;
 }
 

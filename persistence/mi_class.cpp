@@ -15,17 +15,6 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// Whether the bytes are well-formed UTF-8. A wrong key can by chance leave valid padding; its
-// noise is caught here instead of reaching the JSON reader as text.
-bool is_utf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto sequence = engine::decode_utf8(text, at);
-    if (!sequence) return false;
-    at += sequence->length;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string mi_class::Encode(std::string_view data) {
@@ -40,7 +29,9 @@ std::optional<std::string> mi_class::Decode(std::string_view data) {
   cipher_key key = cipher_key::from_settings();
   std::vector<std::uint8_t> plain = des_cbc::decrypt(key.key, key.iv, *cipher);
   std::string text(plain.begin(), plain.end());
-  if (!is_utf8(text)) throw save_error("the save cipher does not decipher to UTF-8 text (another key?)");
+  // A wrong key can by chance leave valid padding; its noise is caught here instead of reaching
+  // the JSON reader as text.
+  if (engine::first_broken_utf8(text)) throw save_error("the save cipher does not decipher to UTF-8 text (another key?)");
   if (text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
   return text;
 }

@@ -6,7 +6,7 @@ namespace game {
 
 std::vector<achievement_handbook_class> achievement_handbook_class::process_achievement_handbook_class_data(
     std::string_view text) {
-  return catalogue::records<achievement_handbook_class>(std::string(text));
+  return catalogue::records<achievement_handbook_class>(text);
 }
 
 }  // namespace game

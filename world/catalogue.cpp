@@ -3,6 +3,6 @@
 
 namespace game::catalogue {
 
-std::map<int, std::string> map_names(const std::string& text) { return parsed<std::map<int, std::string>>(text); }
+std::map<int, std::string> map_names(std::string_view text) { return parsed<std::map<int, std::string>>(text); }
 
 }  // namespace game::catalogue

@@ -5,7 +5,7 @@
 namespace game {
 
 std::vector<combo_handbook_class> combo_handbook_class::process_combo_handbook_class_data(std::string_view text) {
-  return catalogue::records<combo_handbook_class>(std::string(text));
+  return catalogue::records<combo_handbook_class>(text);
 }
 
 }  // namespace game

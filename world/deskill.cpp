@@ -10,7 +10,7 @@
 namespace game {
 
 std::vector<deskill> deskill::process_deskill_data(std::string_view text) {
-  return catalogue::records<deskill>(std::string(text));
+  return catalogue::records<deskill>(text);
 }
 
 std::vector<deskill> deskill::get_all_deskill() {

@@ -138,3 +138,28 @@ TEST_F(routines, a_hidden_object_cannot_host_a_routine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(routines, due_routines_step_in_the_order_they_started_and_a_stop_leaves_other_hosts_alone) {
+  auto other = game_object::create("other")->add_component<host>();
+  other->journal = &journal;
+  auto neighbour = obj->add_component<host>();  // a second script on the same object
+  neighbour->journal = &journal;
+  rt.frames(1);
+  journal.clear();
+  for (const char* tag : {"1", "2", "3"}) {
+    h->start_coroutine(h->waits(0.1, std::string("h") + tag));
+    other->start_coroutine(other->waits(0.1, std::string("o") + tag));
+    neighbour->start_coroutine(neighbour->waits(0.1, std::string("n") + tag));
+  }
+  h->stop_all_coroutines();
+  engine::destroy(other->object());
+  journal.clear();
+  rt.advance(0.2);
+  std::erase(journal, "update");
+  EXPECT_THAT(journal, ElementsAre("n1 ends", "n2 ends", "n3 ends"));
+  EXPECT_EQ(rt.routine_count(), 0u);
+}
+
+}  // namespace

@@ -275,3 +275,28 @@ TEST(json_reading, base_members_are_read_into_the_derived_record) {
 
 }  // namespace
 }  // namespace json_test
+
+namespace json_test {
+namespace {
+
+TEST(json_reading, every_value_is_checked_whether_read_or_skipped) {
+  const std::string texts[] = {"3 x", "true false", R"("a" "b")", R"({"id":1,"unknown":tru})",
+                               R"({"unknown":[1.]})", R"({"unknown":01})", R"({"unknown":-})", R"({"unknown":"\x"})",
+                               R"({"id":1} ])"};
+  for (const std::string& text : texts) EXPECT_THROW(from_text<item>(text), read_error) << text;
+  EXPECT_EQ(from_text<int>(" 7 \n"), 7);
+  EXPECT_EQ(from_text<item>(R"( {"id":4, "unknown":[-0.5e-3, {"a":[]}, "\u0000"]} )").id, 4);
+
+  std::string deep;
+  for (int level = 0; level < 300; ++level) deep += R"({"held":)";
+  deep += "null" + std::string(300, '}');
+  try {
+    from_text<character>(deep);
+    ADD_FAILURE() << "no error for deep objects";
+  } catch (const read_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("deeper than"));
+  }
+}
+
+}  // namespace
+}  // namespace json_test

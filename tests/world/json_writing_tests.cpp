@@ -125,3 +125,15 @@ TEST(json_writing, a_date_outside_four_digit_years_is_refused) {
 
 }  // namespace
 }  // namespace json_test
+
+namespace json_test {
+namespace {
+
+TEST(json_writing, escapes_between_runs_of_plain_text_keep_the_runs_whole) {
+  EXPECT_EQ(to_text(std::string("道友\"请\"留步\n\xC2\x85前方\xE2\x80\xA9有\\妖…\xE2\x80\xA6")),
+            R"("道友\"请\"留步\n\u0085前方\u2029有\\妖……")");
+  EXPECT_EQ(to_text(std::string("\xC2\xA9\xE2\x80\x94")), "\"\xC2\xA9\xE2\x80\x94\"");
+}
+
+}  // namespace
+}  // namespace json_test

@@ -24,16 +24,16 @@ std::string to_text(const T& value) {
 // through its declared constructor) and is then filled from the text. Throws read_error.
 template <class T>
 T from_text(std::string_view text) {
-  const json_node root = parse_json(text);
-  return read_new<T>(root);
+  const json_document parsed(text);
+  return read_new<T>(parsed.root());
 }
 
 // Fills an existing value from a JSON text: members the text lacks keep their values, lists get
 // the text's elements behind their own. Throws read_error.
 template <class T>
 void fill_from_text(std::string_view text, T& target) {
-  const json_node root = parse_json(text);
-  read_into(root, target);
+  const json_document parsed(text);
+  read_into(parsed.root(), target);
 }
 
 }  // namespace game::json

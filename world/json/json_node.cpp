@@ -1,104 +1,131 @@
 #include "world/json/json_node.hpp"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <new>
 
 #include "world/json/read_error.hpp"
 
 namespace game::json {
 namespace {
 
+namespace ondemand = simdjson::ondemand;
+
 // Saves nest a handful of levels; a deeper text is hostile and would exhaust the stack when the
 // tree is torn down.
 constexpr std::size_t max_depth = 256;
 
-// Builds a json_node tree from the parser's events. The stack holds the open arrays and objects;
-// each is the last element of its parent, and a parent only grows after its child is closed, so
-// the addresses on the stack stay valid while they are there.
-class tree_builder : public nlohmann::json_sax<nlohmann::json> {
-public:
-  json_node root;
-  std::string error;
+[[noreturn]] void malformed(std::string_view reason) { throw read_error("malformed JSON text: " + std::string(reason)); }
 
-  bool null() override { return add({}); }
-  bool boolean(bool value) override {
-    json_node node;
-    node.type = json_node::kind::boolean;
-    node.boolean = value;
-    return add(std::move(node));
-  }
-  bool number_integer(number_integer_t value) override { return add(number(std::to_string(value))); }
-  bool number_unsigned(number_unsigned_t value) override { return add(number(std::to_string(value))); }
-  bool number_float(number_float_t, const string_t& literal) override { return add(number(literal)); }
-  bool string(string_t& value) override {
-    json_node node;
-    node.type = json_node::kind::string;
-    node.text = std::move(value);
-    return add(std::move(node));
-  }
-  bool binary(binary_t&) override {
-    error = "binary values have no place in a JSON text";
+[[noreturn]] void malformed(simdjson::error_code code) { malformed(simdjson::error_message(code)); }
+
+template <class T>
+T take(simdjson::simdjson_result<T>&& result) {
+  T value{};
+  if (const auto code = std::move(result).get(value)) malformed(code);
+  return value;
+}
+
+bool is_white_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view trimmed(std::string_view token) {
+  while (!token.empty() && is_white_space(token.back())) token.remove_suffix(1);
+  return token;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a token is a JSON number as the grammar writes it. The reader hands on the literal, so
+// each target type converts it exactly and a value out of its range is a fault of that member.
+bool is_number_literal(std::string_view token) {
+  std::size_t at = 0;
+  auto digits = [&] {
+    const std::size_t first = at;
+    while (at < token.size() && is_digit(token[at])) ++at;
+    return at > first;
+  };
+  if (at < token.size() && token[at] == '-') ++at;
+  if (at < token.size() && token[at] == '0') {
+    ++at;
+  } else if (!digits()) {
     return false;
   }
-  bool start_object(std::size_t) override { return open(json_node::kind::object); }
-  bool key(string_t& name) override {
-    pending_name_ = std::move(name);
-    return true;
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    if (!digits()) return false;
   }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(json_node::kind::array); }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& fault) override {
-    error = fault.what();
-    return false;
+  if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+    ++at;
+    if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+    if (!digits()) return false;
   }
+  return at == token.size();
+}
 
-private:
-  static json_node number(std::string literal) {
-    json_node node;
-    node.type = json_node::kind::number;
-    node.text = std::move(literal);
-    return node;
-  }
+std::string_view raw_token(ondemand::value& value) { return value.raw_json_token(); }
+std::string_view raw_token(ondemand::document& document) { return take(document.raw_json_token()); }
 
-  // Places a finished value into the open container, or makes it the root; returns where it went.
-  json_node* place(json_node node) {
-    if (open_.empty()) {
-      root = std::move(node);
-      return &root;
+json_node read_node(ondemand::value value, std::size_t depth);
+
+// One value, read whole: everything below it is visited, so an unknown member is checked as
+// strictly as a known one. Works on the document's root and on any value inside it.
+template <class Value>
+json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end = nullptr) {
+  json_node node;
+  const auto type = take(value.type());
+  const bool container = type == ondemand::json_type::array || type == ondemand::json_type::object;
+  if (container && depth >= max_depth) {
+    malformed("the text nests deeper than " + std::to_string(max_depth) + " levels");
+  }
+  if (scalar_end != nullptr && !container) {
+    const std::string_view token = raw_token(value);
+    *scalar_end = token.data() + token.size();
+  }
+  switch (type) {
+    case ondemand::json_type::null:
+      if (!take(value.is_null())) malformed("a token that is not null");
+      break;
+    case ondemand::json_type::boolean:
+      node.type = json_node::kind::boolean;
+      node.boolean = take(value.get_bool());
+      break;
+    case ondemand::json_type::number: {
+      const std::string_view literal = trimmed(raw_token(value));
+      if (!is_number_literal(literal)) malformed("\"" + std::string(literal) + "\" is not a number");
+      node.type = json_node::kind::number;
+      node.text = literal;
+      break;
     }
-    json_node& parent = *open_.back();
-    if (parent.type == json_node::kind::array) {
-      parent.elements.push_back(std::move(node));
-      return &parent.elements.back();
+    case ondemand::json_type::string:
+      node.type = json_node::kind::string;
+      node.text = take(value.get_string());
+      break;
+    case ondemand::json_type::array: {
+      node.type = json_node::kind::array;
+      for (auto element : take(value.get_array())) node.elements.push_back(read_node(take(std::move(element)), depth + 1));
+      break;
     }
-    parent.members.push_back({std::move(pending_name_), std::move(node)});
-    return &parent.members.back().value;
-  }
-
-  bool add(json_node node) {
-    place(std::move(node));
-    return true;
-  }
-
-  bool open(json_node::kind type) {
-    if (open_.size() >= max_depth) {
-      error = "the text nests deeper than " + std::to_string(max_depth) + " levels";
-      return false;
+    case ondemand::json_type::object: {
+      node.type = json_node::kind::object;
+      for (auto found : take(value.get_object())) {
+        ondemand::field member = take(std::move(found));
+        const std::string_view name = take(member.unescaped_key());
+        node.members.push_back({name, read_node(member.value(), depth + 1)});
+      }
+      break;
     }
-    json_node node;
-    node.type = type;
-    open_.push_back(place(std::move(node)));
-    return true;
   }
+  return node;
+}
 
-  bool close() {
-    open_.pop_back();
-    return true;
-  }
+json_node read_node(ondemand::value value, std::size_t depth) { return read_value_of(value, depth); }
 
-  std::vector<json_node*> open_;
-  std::string pending_name_;
-};
+// Parsers keep their buffers between texts, so a load costs the reading, not the allocations.
+// Each document takes one for its lifetime, so a text read while another is open gets its own.
+std::vector<std::unique_ptr<ondemand::parser>>& idle_parsers() {
+  thread_local std::vector<std::unique_ptr<ondemand::parser>> idle;
+  return idle;
+}
 
 }  // namespace
 
@@ -127,12 +154,43 @@ std::string_view describe(json_node::kind type) {
   return "an unknown value";
 }
 
-json_node parse_json(std::string_view text) {
-  tree_builder builder;
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
-    throw read_error("malformed JSON text: " + builder.error);
+// The copy of the text with the padding the parser reads past its end, and the parser whose
+// string buffer holds the unescaped strings and names.
+struct json_document::buffers {
+  simdjson::padded_string padded;
+  std::unique_ptr<ondemand::parser> parser;
+
+  explicit buffers(std::string_view text) : padded(text) {
+    auto& idle = idle_parsers();
+    if (idle.empty()) {
+      parser = std::make_unique<ondemand::parser>();
+    } else {
+      parser = std::move(idle.back());
+      idle.pop_back();
+    }
   }
-  return std::move(builder.root);
+  ~buffers() {
+    try {
+      idle_parsers().push_back(std::move(parser));
+    } catch (const std::bad_alloc&) {
+      // No room to keep it: the parser is simply freed, and the next text makes a new one.
+    }
+  }
+  buffers(const buffers&) = delete;
+  buffers& operator=(const buffers&) = delete;
+};
+
+json_document::json_document(std::string_view text) : buffers_(std::make_unique<buffers>(text)) {
+  ondemand::document document = take(buffers_->parser->iterate(buffers_->padded));
+  const char* scalar_end = nullptr;
+  root_ = read_value_of(document, 0, &scalar_end);
+  // Only white space may follow the value: a scalar's token takes the white space behind it, so
+  // nothing may be left after it; a closed array or object leaves the reader at the end.
+  const char* text_end = buffers_->padded.data() + buffers_->padded.size();
+  const bool trailing = scalar_end != nullptr ? scalar_end != text_end : !document.current_location().error();
+  if (trailing) malformed("something follows the value");
 }
+
+json_document::~json_document() = default;
 
 }  // namespace game::json

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ struct json_node {
 
   kind type = kind::null;
   bool boolean = false;
-  // The value of a string, or the literal of a number.
-  std::string text;
+  // The value of a string, or the literal of a number; it points into the json_document that
+  // holds the tree.
+  std::string_view text;
   std::vector<json_node> elements;
   std::vector<json_member> members;
 
@@ -28,15 +30,31 @@ struct json_node {
 
 // A named member of a JSON object, in the order of the text.
 struct json_member {
-  std::string name;
+  std::string_view name;
   json_node value;
 };
 
 // How an error message names a kind of value ("an object", "a number").
 std::string_view describe(json_node::kind type);
 
-// Parses a whole JSON text (nothing but white space may follow the value); throws read_error when
-// it is not well formed or nests deeper than the records ever do.
-json_node parse_json(std::string_view text);
+// A parsed JSON text: the tree of its values and the buffers that their texts point into. It
+// cannot be copied or moved, so the texts stay where the tree says they are while it lives.
+class json_document {
+public:
+  // Parses a whole JSON text (nothing but white space may follow the value); throws read_error
+  // when it is not well formed or nests deeper than the records ever do.
+  explicit json_document(std::string_view text);
+  ~json_document();
+  json_document(const json_document&) = delete;
+  json_document& operator=(const json_document&) = delete;
+
+  const json_node& root() const { return root_; }
+
+  struct buffers;
+
+private:
+  std::unique_ptr<buffers> buffers_;
+  json_node root_;
+};
 
 }  // namespace game::json

@@ -13,16 +13,51 @@ namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
 
+struct utf8_line_end {
+  std::size_t length;
+  std::uint32_t code;
+};
+
 void append_unicode_escape(std::string& out, std::uint32_t code) {
   out += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) out += hex_digits[(code >> shift) & 0xF];
 }
 
-// The UTF-8 sequence at `at`; text that is not UTF-8 has no JSON form here.
-engine::utf8_sequence sequence_at(std::string_view text, std::size_t at) {
-  const auto sequence = engine::decode_utf8(text, at);
-  if (!sequence) throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(at));
-  return *sequence;
+// What a byte of a string becomes in JSON: itself, a short escape, a \u escape, or the lead of a
+// sequence that may be one of the line ends that JavaScript knows (U+0085, U+2028, U+2029).
+enum class byte_role : unsigned char { plain, short_escape, unicode_escape, maybe_line_end };
+
+constexpr std::array<byte_role, 256> make_roles() {
+  std::array<byte_role, 256> roles{};
+  for (std::size_t c = 0; c < 0x20; ++c) roles.at(c) = byte_role::unicode_escape;
+  for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) roles.at(c) = byte_role::short_escape;
+  roles.at(0xC2) = byte_role::maybe_line_end;
+  roles.at(0xE2) = byte_role::maybe_line_end;
+  return roles;
+}
+
+constexpr std::array<byte_role, 256> roles = make_roles();
+
+char short_escape(char c) {
+  switch (c) {
+    case '\b': return 'b';
+    case '\f': return 'f';
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '\t': return 't';
+    default: return c;
+  }
+}
+
+// The line end that starts at `at` (the text is known to be UTF-8), as its length and code
+// point, or a length of 0 when the sequence there is an ordinary character.
+utf8_line_end line_end_at(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  if (byte(at) == 0xC2 && byte(at + 1) == 0x85) return {2, 0x85};
+  if (byte(at) == 0xE2 && byte(at + 1) == 0x80 && (byte(at + 2) == 0xA8 || byte(at + 2) == 0xA9)) {
+    return {3, byte(at + 2) == 0xA8 ? 0x2028u : 0x2029u};
+  }
+  return {0, 0};
 }
 
 template <class Integer>
@@ -99,31 +134,43 @@ void text_writer::fraction(std::string text) {
 }
 
 void text_writer::string(std::string_view text) {
+  if (const auto broken = engine::first_broken_utf8(text)) {
+    throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(*broken));
+  }
   before_value();
   text_ += '"';
+  // Runs of bytes that need no escape are copied whole.
+  std::size_t run = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const auto [length, code] = sequence_at(text, at);
-    switch (code) {
-      case '"': text_ += "\\\""; break;
-      case '\\': text_ += "\\\\"; break;
-      case '\b': text_ += "\\b"; break;
-      case '\f': text_ += "\\f"; break;
-      case '\n': text_ += "\\n"; break;
-      case '\r': text_ += "\\r"; break;
-      case '\t': text_ += "\\t"; break;
-      // The next line and the two separators end a line in JavaScript, so they are escaped too.
-      case 0x85:
-      case 0x2028:
-      case 0x2029: append_unicode_escape(text_, code); break;
-      default:
-        if (code < 0x20) {
-          append_unicode_escape(text_, code);
-        } else {
-          text_.append(text.substr(at, length));
-        }
+    const char c = text[at];
+    const byte_role role = roles.at(static_cast<unsigned char>(c));
+    std::size_t length = 1;
+    if (role == byte_role::plain) {
+      ++at;
+      continue;
+    }
+    if (role == byte_role::maybe_line_end) {
+      const utf8_line_end end = line_end_at(text, at);
+      if (end.length == 0) {
+        ++at;
+        continue;
+      }
+      text_.append(text.substr(run, at - run));
+      append_unicode_escape(text_, end.code);
+      length = end.length;
+    } else {
+      text_.append(text.substr(run, at - run));
+      if (role == byte_role::short_escape) {
+        text_ += '\\';
+        text_ += short_escape(c);
+      } else {
+        append_unicode_escape(text_, static_cast<unsigned char>(c));
+      }
     }
     at += length;
+    run = at;
   }
+  text_.append(text.substr(run));
   text_ += '"';
 }
 
