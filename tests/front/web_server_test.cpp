@@ -201,12 +201,14 @@ TEST_F(limited_game, ten_thousand_header_lines_are_cut_off_at_the_limit_with_mem
   auto before = resident_kib();
   raw_connection flood(port);
   flood.send("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n");
-  std::string line = "X-Filler: " + std::string(200, 'a') + "\r\n";
+  // Ten thousand lines of 2 KB: a server that kept them would grow by 20 MB, far past the margin
+  // that the sanitizers' own bookkeeping needs.
+  std::string line = "X-Filler: " + std::string(2'000, 'a') + "\r\n";
   int sent = 0;
   while (sent < 10'000 && flood.send(line)) ++sent;
   auto answer = flood.read_all();
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 431")) << answer.substr(0, 40);
-  EXPECT_LT(resident_kib(), before + 4 * 1024) << "KiB before: " << before;
+  EXPECT_LT(resident_kib(), before + 8 * 1024) << "KiB before: " << before;
 }
 
 TEST_F(limited_game, a_slow_sender_is_dropped_at_its_deadline_while_a_click_is_answered) {
