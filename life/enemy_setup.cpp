@@ -13,6 +13,7 @@
 #include "world/int_conversion.hpp"
 #include "world/jingjie.hpp"
 #include "world/map_tool.hpp"
+#include "world/npc_tool.hpp"
 #include "world/partner_tool.hpp"
 #include "world/skill.hpp"
 #include "world/team.hpp"
@@ -56,33 +57,16 @@ void only_element(player& p, element e) {
   }
 }
 
-// TODO(stub): partner_tool.add_partner comes with the partners; until then the spider girl joins
-// as a bare partner of her own name.
-void add_spider_girl(game_base_ui& ui) {
-  if (partner_tool::check_contains_partner(spider_girl)) return;
-  auto wife = std::make_shared<npc>();
-  wife->id = spider_girl;
-  wife->name = ui.sp->spider_sprite_girl_name.empty() ? "蛛女" : ui.sp->spider_sprite_girl_name;
-  wife->gender = gender_type::female;
-  wife->this_race = race::sprite;
-  wife->is_partner = true;
-  wife->change_jingjie(team_type::none, 1);
-  ui.partners.push_back(wife);
+// The spider girl joins as a partner once; reopening her fight adds no second.
+void add_spider_girl() {
+  if (!partner_tool::check_contains_partner(spider_girl)) partner_tool::add_partner(spider_girl);
 }
 
-// TODO(stub): npc_tool.add_npc and find_character_by_id come with the world's characters; until
-// then 洛雪合 is looked up among them and made bare when she is not there yet.
-std::shared_ptr<player> luo_xuehe_of_the_world(game_base_ui& ui) {
-  for (const auto& n : ui.sp->npcs) {
-    if (checked(n).id == luo_xuehe) return n;
-  }
-  auto made = std::make_shared<npc>();
-  made->id = luo_xuehe;
-  made->name = "洛雪合";
-  made->gender = gender_type::female;
-  made->change_jingjie(team_type::shiyue, 4);
-  ui.sp->npcs.push_back(made);
-  return made;
+// 洛雪合 among the world's characters, made when she is not there yet.
+std::shared_ptr<player> luo_xuehe_of_the_world() {
+  if (const auto found = npc_tool::find_character_by_id(luo_xuehe)) return found;
+  npc_tool::add_npc(luo_xuehe);
+  return npc_tool::find_character_by_id(luo_xuehe);
 }
 
 // One of the four guardians still alive, drawn from the pool; none when all have fallen.
@@ -237,7 +221,7 @@ void build_party(game_base_ui& ui, int event_id, int open_id) {
   switch (event_id) {
     case fight::xinhun_qizi: {
       prefix.clear();
-      add_spider_girl(ui);
+      add_spider_girl();
       make("新婚妻子", true, std::max(0, ui.p->strength - rnd(2, 4)), rnd(2, 4), race::sprite, gender_type::female,
            any_element);
       break;
@@ -370,7 +354,7 @@ void build_party(game_base_ui& ui, int event_id, int open_id) {
     }
     case fight::chixuedie_chaoxue:
       prefix = "幻隐门的";
-      ui.enemys.push_back(luo_xuehe_of_the_world(ui));
+      ui.enemys.push_back(luo_xuehe_of_the_world());
       break;
     case fight::jingyao_bizhan:
       prefix = "突然袭击的";
