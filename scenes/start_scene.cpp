@@ -2,6 +2,8 @@
 
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "panels/scene_parts.hpp"
 #include "shell/ad_sdk_manager.hpp"
 #include "shell/main_manager.hpp"
@@ -60,6 +62,55 @@ void add_bug_plane(engine::game_object& root, main_manager& m) {
   m.bug_button->object().set_active(false);
 }
 
+// One card of the rebirth-level plane: its name, effect and level, the marks of level 0 and of
+// the top level, and the selection marks (the second names the next level). Building a card hides
+// the marks it does not need and shows the selection on the selected one.
+engine::ref<engine::game_object> rebirth_level_card(engine::game_object& parent) {
+  auto card = add_panel(parent, "rebirth_level_card", palette::button_face, anchor::fill);
+  card->add_component<engine::image>();
+  card->add_component<engine::button>();
+  add_label(*card, "rebirth_level_name", "", 17)->colour = palette::ink;
+  add_label(*card, "rebirth_level_info", "", 13)->colour = palette::ink;
+  add_label(*card, "rebirth_level_level", "", 13)->colour = palette::seal;
+  add_label(*card, "rebirth_level_unbought", "未修", 12)->colour = palette::ink;
+  add_label(*card, "rebirth_level_full", "已臻圆满", 12)->colour = palette::seal;
+  add_label(*card, "rebirth_level_selected", "▶ 已选", 12)->colour = palette::seal;
+  auto next = card->add_child("rebirth_level_next");
+  next->add_component<engine::layout>();
+  add_label(*next, "rebirth_level_next_text", "", 12)->colour = palette::seal;
+  card->child(5)->set_active(false);
+  next->set_active(false);
+  return card;
+}
+
+// The rebirth-level plane: the balance, the cards, the price of the selected level, the buy and
+// advert controls and the control that folds it. It covers the title while it is open.
+void add_rebirth_level_plane(engine::game_object& root, main_manager& m) {
+  auto plane = add_panel(root, "rebirth_level_plane", palette::paper, anchor::fill);
+  plane->add_component<engine::input_blocker>();
+  add_label(*plane, "rebirth_level_title", "<b>转生境界</b>", 22)->colour = palette::ink;
+  m.now_rebirth_level_soul_fragment_text = add_label(*plane, "now_rebirth_level_soul_fragment_text", "", 15);
+  m.now_rebirth_level_soul_fragment_text->colour = palette::ink;
+  auto cards = plane->add_child("rebirth_level_transform");
+  cards->add_component<engine::layout>()->arrange = engine::layout::kind::scrolling;
+  m.rebirth_level_transform = cards;
+  m.rebirth_level_perfab = rebirth_level_card;
+  m.rebirth_level_sprites = {"rebirth_level_card_plain", "rebirth_level_card_bought"};
+  auto price_row = plane->add_child("rebirth_level_price");
+  price_row->add_component<engine::layout>()->arrange = engine::layout::kind::row;
+  add_label(*price_row, "rebirth_level_price_caption", "所需碎片:", 15)->colour = palette::ink;
+  m.need_rebirth_level_soul_fragment_text = add_label(*price_row, "need_rebirth_level_soul_fragment_text", "0", 15);
+  m.need_rebirth_level_soul_fragment_text->colour = palette::seal;
+  m.rebirth_level_sure_button = add_button(*plane, "rebirth_level_sure_button", "修持此境");
+  m.rebirth_level_ad_button = add_button(*plane, "rebirth_level_ad_button", "观看广告");
+  auto close = add_button(*plane, "rebirth_level_close", "返回");
+  auto folding = close->object().add_component<ordinary_button>();
+  folding->use_close_open_object = true;
+  folding->close_target_object = plane;
+  m.rebirth_level_plane = plane;
+  plane->set_active(false);
+}
+
 }  // namespace
 
 void build_start_scene() {
@@ -73,6 +124,7 @@ void build_start_scene() {
   music->loop = true;
   m->is_test_bug = true;
   m->is_cut_text = false;
+  add_rebirth_level_plane(*root, *m);
   add_tips_plane(*root, *m);
   add_info_plane(*root, *m);
   add_bug_plane(*root, *m);

@@ -1,8 +1,10 @@
+#include <exception>
 #include <string>
 
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "persistence/file_tool.hpp"
@@ -37,8 +39,22 @@ void main_manager::back_to_menu() {
   mark_reward_paid();
   engine::runtime::current().load_scene(0);
   tips_plane->set_active(false);
-  file_tool::delete_directory(save_date::life_folder(1));
+  leave_life();
+}
+
+void main_manager::leave_life() {
+  try {
+    file_tool::delete_directory(save_date::life_folder(1));
+  } catch (const std::exception& fault) {
+    engine::log::error(std::string("the ended life's folder stays: ") + fault.what(), "main_manager.leave_life");
+  }
   engine::destroy(object());
+}
+
+engine::routine main_manager::close_this() {
+  co_await engine::wait_seconds(1);
+  engine::runtime::current().load_scene(0);
+  leave_life();
 }
 
 // TODO(stub): the payout after a verified advert and the return one second later (close_this)
