@@ -2,6 +2,7 @@
 
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
 #include "panels/scene_parts.hpp"
@@ -122,6 +123,7 @@ void build_start_scene() {
   auto music = root->add_child("music")->add_component<engine::audio_source>();
   music->clip = "music";
   music->loop = true;
+  m->is_test_build = engine::settings::get_flag("test_build", false);
   m->is_test_bug = true;
   m->is_cut_text = false;
   add_rebirth_level_plane(*root, *m);

@@ -143,7 +143,7 @@ void main_manager::on_destroy() {
 
 void main_manager::handle_log(const engine::log_entry& entry) {
   if (entry.kind != engine::log_kind::error && entry.kind != engine::log_kind::exception) return;
-  bug_text->value = bug_report_text(engine::app::is_debug_build(), is_test_bug, entry);
+  bug_text->value = bug_report_text(is_test_build, is_test_bug, entry);
   bug_button->object().set_active(true);
 }
 

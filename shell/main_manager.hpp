@@ -37,6 +37,9 @@ public:
   engine::ref<engine::button> bug_button;
   // In a test build, the error panel also shows the message and where it happened.
   bool is_test_bug = false;
+  // A test build (set in the start scene's data from the test_build setting): the error panel
+  // names where an error happened and the title notes list what to test.
+  bool is_test_build = false;
   // The content-reduced mode: softer texts and fewer activities.
   bool is_cut_text = false;
   // The notice panel, its text and the two controls of the end-of-life screen.
@@ -94,6 +97,8 @@ public:
   void double_reward();
   // After the doubled reward: a second later, back to the start scene for the next life.
   engine::routine close_this();
+  // Continues the saved life: loads the game scene and installs the saved world into its screen.
+  engine::routine load_save();
   // Builds and shows the rebirth-level plane; `is_restart` clears the selection first.
   void open_rebirth_level_plane(bool is_restart);
 
