@@ -6,7 +6,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
 #include "panels/scene_parts.hpp"
+#include "engine/ui/slider.hpp"
 #include "shell/ad_sdk_manager.hpp"
+#include "shell/advert_service.hpp"
 #include "shell/main_manager.hpp"
 #include "shell/ordinary_button.hpp"
 #include "shell/start_scene_loader.hpp"
@@ -112,6 +114,49 @@ void add_rebirth_level_plane(engine::game_object& root, main_manager& m) {
   plane->set_active(false);
 }
 
+// The advert panel: the payout, the day's progress with its bar and chests, the watch control and
+// the control that folds it.
+void add_ad_plane(engine::game_object& root, main_manager& m) {
+  auto plane = add_panel(root, "ad_plane", palette::paper, anchor::middle_center);
+  plane->add_component<engine::input_blocker>();
+  m.ad_plane_title = add_label(*plane, "ad_plane_title", "", 16);
+  m.ad_plane_title->colour = palette::ink;
+  auto bar = plane->add_child("ad_process_slider")->add_component<engine::slider>();
+  bar->max_value = 20;
+  bar->whole_numbers = true;
+  m.ad_process_slider = bar;
+  auto chests = plane->add_child("ad_chests");
+  chests->add_component<engine::layout>()->arrange = engine::layout::kind::row;
+  m.chest_sprites = {"chest_closed", "chest_open"};
+  for (int i = 0; i < 3; ++i) {
+    auto chest = chests->add_child("ad_chest_" + std::to_string(i))->add_component<engine::image>();
+    chest->sprite = m.chest_sprites.at(0);
+    m.ad_chest_image.push_back(chest);
+  }
+  m.ad_num_text = add_label(*plane, "ad_num_text", "", 12);
+  m.ad_num_text->colour = palette::ink;
+  m.watch_ad_button = add_button(*plane, "watch_ad_button", "观看广告");
+  auto close = add_button(*plane, "ad_plane_close", "返回");
+  auto folding = close->object().add_component<ordinary_button>();
+  folding->use_close_open_object = true;
+  folding->close_target_object = plane;
+  m.ad_plane = plane;
+  plane->set_active(false);
+}
+
+// The stand-in advertising service's own panel: the advert, its countdown and its close control.
+void add_advert_service(engine::game_object& root) {
+  auto service = root.add_component<advert_service>();
+  auto plane = add_panel(root, "advert_plane", palette::veil, anchor::fill);
+  plane->add_component<engine::input_blocker>();
+  add_label(*plane, "advert_text", "【广告】云游商队途经此地,奇珍异宝,应有尽有。", 16)->colour = palette::paper;
+  service->countdown_text = add_label(*plane, "advert_countdown", "", 14);
+  service->countdown_text->colour = palette::paper;
+  service->close_button = add_button(*plane, "advert_close", "关闭广告");
+  service->advert_plane = plane;
+  plane->set_active(false);
+}
+
 }  // namespace
 
 void build_start_scene() {
@@ -127,6 +172,8 @@ void build_start_scene() {
   m->is_test_bug = true;
   m->is_cut_text = false;
   add_rebirth_level_plane(*root, *m);
+  add_ad_plane(*root, *m);
+  add_advert_service(*root);
   add_tips_plane(*root, *m);
   add_info_plane(*root, *m);
   add_bug_plane(*root, *m);

@@ -57,18 +57,12 @@ engine::routine main_manager::close_this() {
   leave_life();
 }
 
-// TODO(stub): the payout after a verified advert and the return one second later (close_this)
-// come with the adverts; for now the advert is asked for and no video is ever ready.
 void main_manager::double_reward() {
   if (engine::app::is_debug_build()) {
     global_tips("检测到你的版本不兼容广告系统,请下载高性能版本看广告", 0);
     return;
   }
-  ad_cd = static_cast<float>(engine::random::range(20, 30));
-  player_data record = player_data::load();
-  record.ad_cd = static_cast<int>(ad_cd);
-  record.ad_now_cd_time = engine::clock::now();
-  player_data::save(record);
+  begin_ad_cooldown();
   auto ads = object().get_component<AdSdkManager>();
   ads->mode = 1;
   ads->now_sf = reward;

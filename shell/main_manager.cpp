@@ -102,8 +102,9 @@ void main_manager::start() {
   const player_data settings = player_data::load();
   this_player->name = settings.player_name;
   audioSource = object().get_component<engine::audio_source>();
-  // TODO(stub): binding the advert panel's watch control and the rebirth-level plane's advert
-  // control comes with those panels.
+  const auto me = self<main_manager>();
+  watch_ad_button->on_click.add_listener([me] { me->watch_ad_button_click(); });
+  rebirth_level_ad_button->on_click.add_listener([me] { me->open_ad_plane(); });
   restore_adverts();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ref.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "world/content_pack.hpp"
 #include "world/player.hpp"
@@ -61,6 +62,17 @@ public:
   // Seconds of advert cool-down left; it may end slightly below 0.
   float ad_cd = 0;
 
+  // The advert panel: its payout label, watch control and day's progress, the payout of the next
+  // advert, the three chests with their two pictures (closed, open) and the day's bar.
+  engine::ref<engine::game_object> ad_plane;
+  engine::ref<engine::text> ad_plane_title;
+  engine::ref<engine::button> watch_ad_button;
+  engine::ref<engine::text> ad_num_text;
+  int ad_get_soul = 200;
+  std::vector<engine::ref<engine::image>> ad_chest_image;
+  std::vector<std::string> chest_sprites;
+  engine::ref<engine::slider> ad_process_slider;
+
   // The rebirth-level plane: the panel, the parent of its cards, the card template, the balance
   // and price labels, the two card pictures (level 0, bought) and its buy and advert controls.
   engine::ref<engine::game_object> rebirth_level_plane;
@@ -99,6 +111,14 @@ public:
   engine::routine close_this();
   // Continues the saved life: loads the game scene and installs the saved world into its screen.
   engine::routine load_save();
+  // The advert panel: refresh and show it, refresh it, and its watch control.
+  void open_ad_plane();
+  void ad_info_update();
+  void watch_ad_button_click();
+  // A verified panel advert: pays ad_get_soul and counts the advert of the day.
+  void pay_panel_advert();
+  // Starts an advert cool-down of 20 to 29 s and stores it.
+  void begin_ad_cooldown();
   // Builds and shows the rebirth-level plane; `is_restart` clears the selection first.
   void open_rebirth_level_plane(bool is_restart);
 
