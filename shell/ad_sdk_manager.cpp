@@ -10,8 +10,8 @@
 
 namespace game {
 
-std::string AdSdkManager::placement_id() { return engine::settings::get_or("ad_placement_id", "948113502"); }
-std::string AdSdkManager::user_id() { return engine::settings::get_or("ad_user_id", "lsim001"); }
+std::string AdSdkManager::placement_id() { return engine::settings::get_or("ad_placement_id", ""); }
+std::string AdSdkManager::user_id() { return engine::settings::get_or("ad_user_id", ""); }
 
 engine::ref<AdSdkManager> AdSdkManager::live() { return engine::find_object_of_type<AdSdkManager>(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_source.hpp"
 #include "events/event_system.hpp"
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
@@ -141,6 +142,23 @@ TEST_F(title_menu, the_summary_shows_the_saved_life_and_continuing_restores_its_
   EXPECT_FALSE(ui.select_race_plane->active_self());
   EXPECT_TRUE(ui.game_plane->active_self());
   EXPECT_EQ(game::save_date::load(1, false).p->age, 37);
+}
+
+TEST_F(title_menu, the_music_switch_is_stored_and_drives_both_sounds) {
+  auto& music = manager().object().child(0)->get_component<engine::audio_source>().get();
+  EXPECT_TRUE(menu().music_toggle->is_on());
+  menu().music_toggle->set_is_on(false);
+  EXPECT_FALSE(player_data::load().music);
+  EXPECT_FALSE(manager().music);
+  EXPECT_FALSE(music.is_playing());
+  rt.load_scene(1);
+  rt.frames(2);
+  EXPECT_FALSE(menu().music_toggle->is_on());  // read back, and nothing stored on the way
+  EXPECT_FALSE(manager().music);
+  menu().music_toggle->set_is_on(true);
+  EXPECT_TRUE(player_data::load().music);
+  EXPECT_TRUE(manager().music);
+  EXPECT_TRUE(music.is_playing());
 }
 
 }  // namespace
