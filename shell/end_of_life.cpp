@@ -1,8 +1,10 @@
+#include <exception>
 #include <string>
 
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/game_object.hpp"
+#include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "persistence/file_tool.hpp"
@@ -37,22 +39,30 @@ void main_manager::back_to_menu() {
   mark_reward_paid();
   engine::runtime::current().load_scene(0);
   tips_plane->set_active(false);
-  file_tool::delete_directory(save_date::life_folder(1));
+  leave_life();
+}
+
+void main_manager::leave_life() {
+  try {
+    file_tool::delete_directory(save_date::life_folder(1));
+  } catch (const std::exception& fault) {
+    engine::log::error(std::string("the ended life's folder stays: ") + fault.what(), "main_manager.leave_life");
+  }
   engine::destroy(object());
 }
 
-// TODO(stub): the payout after a verified advert and the return one second later (close_this)
-// come with the adverts; for now the advert is asked for and no video is ever ready.
+engine::routine main_manager::close_this() {
+  co_await engine::wait_seconds(1);
+  engine::runtime::current().load_scene(0);
+  leave_life();
+}
+
 void main_manager::double_reward() {
   if (engine::app::is_debug_build()) {
     global_tips("检测到你的版本不兼容广告系统,请下载高性能版本看广告", 0);
     return;
   }
-  ad_cd = static_cast<float>(engine::random::range(20, 30));
-  player_data record = player_data::load();
-  record.ad_cd = static_cast<int>(ad_cd);
-  record.ad_now_cd_time = engine::clock::now();
-  player_data::save(record);
+  begin_ad_cooldown();
   auto ads = object().get_component<AdSdkManager>();
   ads->mode = 1;
   ads->now_sf = reward;

@@ -102,8 +102,9 @@ void main_manager::start() {
   const player_data settings = player_data::load();
   this_player->name = settings.player_name;
   audioSource = object().get_component<engine::audio_source>();
-  // TODO(stub): binding the advert panel's watch control and the rebirth-level plane's advert
-  // control comes with those panels.
+  const auto me = self<main_manager>();
+  watch_ad_button->on_click.add_listener([me] { me->watch_ad_button_click(); });
+  rebirth_level_ad_button->on_click.add_listener([me] { me->open_ad_plane(); });
   restore_adverts();
 }
 
@@ -143,7 +144,7 @@ void main_manager::on_destroy() {
 
 void main_manager::handle_log(const engine::log_entry& entry) {
   if (entry.kind != engine::log_kind::error && entry.kind != engine::log_kind::exception) return;
-  bug_text->value = bug_report_text(engine::app::is_debug_build(), is_test_bug, entry);
+  bug_text->value = bug_report_text(is_test_build, is_test_bug, entry);
   bug_button->object().set_active(true);
 }
 

@@ -10,8 +10,11 @@
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
+#include "engine/routine.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "world/content_pack.hpp"
 #include "world/player.hpp"
@@ -23,8 +26,6 @@ namespace game {
 // template character of the next life, the notice panel, the info box and the error panel that the
 // log stream fills. It lives until a life ends; the fresh start scene then brings a new one. Code
 // in other scenes finds it by type.
-// TODO(stub): the advert panel and the rebirth-level plane (their members and the continue
-// routine) come with the adverts, the rebirth levels and the title menu.
 class main_manager : public engine::component, public content_pack {
 public:
   // How many fixed steps a plain notice stays up: it closes on the step after this count.
@@ -37,6 +38,9 @@ public:
   engine::ref<engine::button> bug_button;
   // In a test build, the error panel also shows the message and where it happened.
   bool is_test_bug = false;
+  // A test build (set in the start scene's data from the test_build setting): the error panel
+  // names where an error happened and the title notes list what to test.
+  bool is_test_build = false;
   // The content-reduced mode: softer texts and fewer activities.
   bool is_cut_text = false;
   // The notice panel, its text and the two controls of the end-of-life screen.
@@ -58,6 +62,31 @@ public:
   // Seconds of advert cool-down left; it may end slightly below 0.
   float ad_cd = 0;
 
+  // The advert panel: its payout label, watch control and day's progress, the payout of the next
+  // advert, the three chests with their two pictures (closed, open) and the day's bar.
+  engine::ref<engine::game_object> ad_plane;
+  engine::ref<engine::text> ad_plane_title;
+  engine::ref<engine::button> watch_ad_button;
+  engine::ref<engine::text> ad_num_text;
+  int ad_get_soul = 200;
+  std::vector<engine::ref<engine::image>> ad_chest_image;
+  std::vector<std::string> chest_sprites;
+  engine::ref<engine::slider> ad_process_slider;
+
+  // The rebirth-level plane: the panel, the parent of its cards, the card template, the balance
+  // and price labels, the two card pictures (level 0, bought) and its buy and advert controls.
+  engine::ref<engine::game_object> rebirth_level_plane;
+  engine::ref<engine::game_object> rebirth_level_transform;
+  engine::object_template rebirth_level_perfab;
+  engine::ref<engine::text> now_rebirth_level_soul_fragment_text;
+  engine::ref<engine::text> need_rebirth_level_soul_fragment_text;
+  std::vector<std::string> rebirth_level_sprites;
+  // The selected card's id, or no_rebirth_level_selected.
+  static constexpr int no_rebirth_level_selected = -10;
+  int now_select_rebirth_level = no_rebirth_level_selected;
+  engine::ref<engine::button> rebirth_level_sure_button;
+  engine::ref<engine::button> rebirth_level_ad_button;
+
   // The manager that every scene shares; throws when there is none.
   static main_manager& find();
 
@@ -78,6 +107,21 @@ public:
   void back_to_menu();
   // The end-of-life screen's "双倍碎片": asks for an advert that doubles the reward.
   void double_reward();
+  // After the doubled reward: a second later, back to the start scene for the next life.
+  engine::routine close_this();
+  // Continues the saved life: loads the game scene and installs the saved world into its screen.
+  engine::routine load_save();
+  // The advert panel: refresh and show it, refresh it, and its watch control.
+  void open_ad_plane();
+  void ad_info_update();
+  void watch_ad_button_click();
+  // A verified panel advert: pays ad_get_soul and counts the advert of the day.
+  void pay_panel_advert();
+  // Starts an advert cool-down of 20 to 29 s and stores it.
+  void begin_ad_cooldown();
+  // Builds and shows the rebirth-level plane; `is_restart` clears the selection first.
+  void open_rebirth_level_plane(bool is_restart);
+
   // The reward of the life that ended has been paid: notices close themselves again.
   void mark_reward_paid() { is_end_screen_ = false; }
 
@@ -98,6 +142,14 @@ private:
   // Puts back the advert cool-down that a previous run left in player_data, and starts a new
   // advert day when the stored one is over.
   void restore_adverts();
+
+  // The life is over: its folder goes and so does this manager. A folder that cannot be removed
+  // is reported, and the manager still goes, so that the next start scene's is the only one.
+  void leave_life();
+  // A card of the plane was pressed: `id` at the level `level` it showed.
+  void select_rebirth_level(int id, int level);
+  // The buy control, bound to the card of `id` at `level`.
+  void buy_rebirth_level(int id, int level);
 
   int tips_text_timer = 600;
   engine::ref<engine::audio_source> audioSource;

@@ -1013,6 +1013,23 @@ inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
 }  // namespace wupin
 }  // namespace item
 
+// The shell's meta upgrades and the title menu's handbooks.
+namespace shell {
+// Rebirth levels, by their place in the asset; soul_fragment_bonus is rebirth_level's own.
+namespace rebirth_level {
+// Every level adds one trait point at the start of a life.
+inline constexpr int trait_points = 0;
+// Every level lets one more trait be picked.
+inline constexpr int trait_picks = 1;
+// Every level offers one more trait.
+inline constexpr int trait_offers = 2;
+}  // namespace rebirth_level
+inline constexpr std::array rebirth_levels = {rebirth_level::trait_points, rebirth_level::trait_picks,
+                                              rebirth_level::trait_offers};
+// Achievement handbook entries from this id on are endings, known by the ending's own id.
+inline constexpr int first_ending_id = 1000;
+}  // namespace shell
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -1145,7 +1162,8 @@ inline constexpr auto all_courses =
     detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, combat::more_courses, events::courses, steps::courses);
 inline constexpr auto all_extra_activities = detail::joined(
     std::array{extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng}, events::extra_activities);
-inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
+inline constexpr auto all_rebirth_levels =
+    detail::joined(std::array{rebirth_level::soul_fragment_bonus}, shell::rebirth_levels);
 inline constexpr auto all_achievements =
     detail::joined(std::array{achievement::body_art_ascension}, events::achievements, steps::achievements);
 inline constexpr auto all_items = detail::joined(

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/settings.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,7 +30,7 @@ struct content_at_start : scenes_test::game_fixture {
     std::filesystem::create_directories(folder);
     std::filesystem::copy(test_support::content_folder(), folder, std::filesystem::copy_options::recursive);
     engine::app::set_content_path(folder);
-    engine::app::set_debug_build(true);
+    engine::settings::set("test_build", "true");  // the panel then names the file and the record
     listening = engine::log::subscribe([this](const engine::log_entry& entry) {
       if (entry.kind == engine::log_kind::error || entry.kind == engine::log_kind::exception) errors.push_back(entry);
     });
@@ -36,6 +38,7 @@ struct content_at_start : scenes_test::game_fixture {
 
   void TearDown() override {
     engine::log::unsubscribe(listening);
+    engine::settings::set("test_build", "false");
     engine::app::set_content_path(test_support::content_folder());
     game_fixture::TearDown();
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
@@ -84,6 +86,39 @@ TEST_F(end_of_life, the_doubled_reward_asks_for_an_advert_and_starts_a_cool_down
   EXPECT_GE(stored.ad_cd, 20);
   EXPECT_LE(stored.ad_cd, 29);
   EXPECT_EQ(stored.soul_fragment, 100);
+}
+
+TEST_F(end_of_life, a_life_folder_that_cannot_go_is_reported_and_still_leaves_one_manager) {
+  main_manager::toreward();
+  const auto folder = game::save_date::life_folder(1);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_symlink(folder.filename(), folder);  // a loop: the folder cannot even be looked at
+  std::vector<std::string> errors;
+  const auto token = engine::log::subscribe([&](const engine::log_entry& entry) {
+    if (entry.kind == engine::log_kind::error) errors.push_back(entry.text);
+  });
+  const auto old = managers().front();
+  click("tips_button1");
+  engine::log::unsubscribe(token);
+  EXPECT_EQ(game::player_data::load().soul_fragment, 115);
+  ASSERT_EQ(managers().size(), 1u);
+  EXPECT_NE(managers().front(), old);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("save_data1"), std::string::npos);
+  rt.frames(1);
+  EXPECT_EQ(rt.scene_name(), "title");
+}
+
+TEST_F(end_of_life, close_this_returns_to_the_start_a_second_later_with_one_fresh_manager) {
+  const auto old = managers().front();
+  m().start_coroutine(m().close_this());
+  rt.advance(0.9);
+  EXPECT_EQ(rt.scene_name(), "game");
+  EXPECT_TRUE(std::filesystem::exists(game::save_date::life_folder(1)));
+  rt.advance(0.2);
+  EXPECT_FALSE(std::filesystem::exists(game::save_date::life_folder(1)));
+  ASSERT_EQ(managers().size(), 1u);
+  EXPECT_NE(managers().front(), old);
 }
 
 }  // namespace

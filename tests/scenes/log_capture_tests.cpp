@@ -66,7 +66,8 @@ TEST_F(log_capture, the_text_depends_on_the_test_build_and_is_test_bug) {
       {true, true, test_bug_head + "第9个事件不存在\nroot/panel (game::event_system): start"},
   };
   for (const auto& c : cases) {
-    engine::app::set_debug_build(c.test_build);
+    m().is_test_build = c.test_build;
+    engine::app::set_debug_build(!c.test_build);  // the debug-build query is another setting
     m().is_test_bug = c.is_test_bug;
     engine::log::exception("第9个事件不存在", "root/panel (game::event_system): start");
     EXPECT_EQ(m().bug_text->value, c.expected) << c.test_build << c.is_test_bug;

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio_source.hpp"
+#include "events/event_system.hpp"
+#include "game_fixture.hpp"
+#include "life/game_base_ui.hpp"
+#include "persistence/player_data.hpp"
+#include "persistence/save_date.hpp"
+#include "shell/main_manager.hpp"
+#include "shell/menu.hpp"
+
+namespace {
+
+using game::player_data;
+
+// The title screen of a fresh installation after its first frame.
+struct title_menu : scenes_test::game_fixture {
+  void SetUp() override {
+    game_fixture::SetUp();
+    start_game();
+    rt.frames(1);
+  }
+  game::menu& menu() { return engine::find_object_of_type<game::menu>().get(); }
+  std::vector<std::string> rows() {
+    std::vector<std::string> all;
+    auto& parent = menu().all_achievement_combo_parent.get();
+    for (int i = 0; i < parent.child_count(); ++i) {
+      all.push_back(parent.child(i)->get_component_in_children<engine::text>(true)->value);
+    }
+    return all;
+  }
+  std::string tips() { return manager().tips_text->value; }
+  // Starts a life, saves it with what the test sets up, and goes back to the title.
+  template <class Change>
+  void save_a_life(Change change) {
+    click("start_button");
+    rt.frames(1);
+    auto& ui = game::game_base_ui::instance.get();
+    ui.p = game::player::creat_player();
+    ui.p->name = "沈青禾";
+    ui.p->age = 37;
+    ui.sp->p = ui.p;
+    change(*ui.sp);
+    game::save_date::save(*ui.sp, 1);
+    rt.load_scene(1);
+    rt.frames(2);
+  }
+};
+
+TEST_F(title_menu, the_first_start_asks_once_and_female_is_stored_and_shown) {
+  EXPECT_TRUE(shown("player_type_plane"));
+  EXPECT_EQ(menu().version_text->value, "内测版:" + engine::app::version() + "\n架空世界,请勿与现实结合");
+  EXPECT_EQ(menu().thanks_text->value, manager().thanks_text);
+  click("is_zobrantel_player_button");
+  EXPECT_FALSE(shown("player_type_plane"));
+  EXPECT_TRUE(menu().is_zobrantel_player_toggle->is_on());
+  EXPECT_EQ(player_data::load().player_gender, game::gender_type::female);
+  EXPECT_EQ(manager().this_player->gender, game::gender_type::female);
+  EXPECT_EQ(menu().is_zobrantel_player_toggle->object().get_component_in_children<engine::text>(true)->value,
+            "选择你的性别:女");
+  rt.load_scene(1);
+  rt.frames(2);
+  EXPECT_FALSE(shown("player_type_plane"));
+  EXPECT_TRUE(menu().is_zobrantel_player_toggle->is_on());
+}
+
+TEST_F(title_menu, an_empty_name_is_stored_and_the_name_panel_comes_back) {
+  EXPECT_TRUE(shown("change_name_plane"));
+  click("sure_name_button");
+  EXPECT_EQ(player_data::load().player_name, "");
+  rt.load_scene(1);
+  rt.frames(2);
+  EXPECT_TRUE(shown("change_name_plane"));
+  menu().enter_player_name_input->set_text("沈青禾");
+  click("sure_name_button");
+  EXPECT_EQ(player_data::load().player_name, "沈青禾");
+  EXPECT_EQ(menu().player_name->value, "名字:沈青禾");
+}
+
+TEST_F(title_menu, the_combination_tab_skips_two_entries_and_numbers_the_rest) {
+  player_data record = player_data::load();
+  record.combo_handbook_data = {9};
+  player_data::save(record);
+  menu().show_combo_handbook();
+  const auto shown_rows = rows();
+  ASSERT_EQ(shown_rows.size(), 10u);  // 12 entries, the 7th and 8th kept secret
+  EXPECT_EQ(shown_rows.at(0), "<size=100>1.???</size>\n效果:???\n组合:流落皇室+样貌普通");
+  EXPECT_EQ(shown_rows.at(6), "<size=100>7.山野精魅</size>\n效果:与凡人结交时更易得其好感。\n组合:精怪+样貌出众");
+}
+
+TEST_F(title_menu, the_achievement_tab_knows_achievements_by_place_and_endings_by_id) {
+  player_data record = player_data::load();
+  record.achievement_handbook_data = {3};
+  record.end_data = {1003};
+  player_data::save(record);
+  click("achievement_button");
+  const auto shown_rows = rows();
+  ASSERT_EQ(shown_rows.size(), 24u);
+  EXPECT_EQ(shown_rows.at(0), "<color=#c8ff99><size=170>1</size></color>    <size=100>???</size>\n\n\n解锁条件:第一次走完一生。");
+  EXPECT_EQ(shown_rows.at(2), "<color=#c8ff99><size=170>3</size></color>    <size= 100>肉身成圣 </size>\n\n\n解锁条件:以体术登临飞升之境。");
+  EXPECT_EQ(shown_rows.at(22),
+            "<color=#c8ff99><size=170>23</size></color>    <size=100>???</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
+            "入鬼众,永为幽冥之客。");
+  EXPECT_EQ(shown_rows.at(23),
+            "<color=#c8ff99><size=170>24</size></color>    <size= 100>天庭封神 </size>\n<size=70>(结局成就)</size>\n\n\n"
+            "解锁条件:受天庭敕封,位列仙班。");
+}
+
+TEST_F(title_menu, without_a_saved_life_the_summary_and_continue_say_so_and_stay) {
+  click("load_save_button");
+  EXPECT_EQ(tips(), "没有找到存档");
+  EXPECT_FALSE(menu().load_save_plane->active_self());
+  manager().start_coroutine(manager().load_save());
+  rt.advance(1);
+  EXPECT_EQ(rt.scene_name(), "title");
+  EXPECT_FALSE(manager().is_saved);
+}
+
+TEST_F(title_menu, the_summary_shows_the_saved_life_and_continuing_restores_its_queue_and_open_event) {
+  save_a_life([](game::special_value& sp) {
+    sp.next_event = {10};
+    sp.is_select_event = true;
+    sp.event_id = 11;
+  });
+  click("load_save_button");
+  ASSERT_TRUE(menu().load_save_plane->active_self());
+  const std::string summary = menu().load_save_info->value;
+  EXPECT_EQ(summary.rfind("存档信息:\n时间:", 0), 0u);
+  EXPECT_NE(summary.find("37岁"), std::string::npos);
+  EXPECT_NE(summary.find("人物名称:沈青禾\n性别:男\n"), std::string::npos);
+  click("load_button");
+  EXPECT_EQ(rt.scene_name(), "game");
+  rt.advance(0.6);
+  auto& ui = game::game_base_ui::instance.get();
+  EXPECT_EQ(ui.p->name, "沈青禾");
+  EXPECT_EQ(ui.sp->p, ui.p);
+  EXPECT_EQ(ui.sp->next_event, (std::vector<int>{11}));  // the open event behind the queue's head
+  EXPECT_EQ(engine::find_object_of_type<game::event_system>()->event_id, 10);
+  EXPECT_FALSE(ui.select_race_plane->active_self());
+  EXPECT_TRUE(ui.game_plane->active_self());
+  EXPECT_EQ(game::save_date::load(1, false).p->age, 37);
+}
+
+TEST_F(title_menu, the_music_switch_is_stored_and_drives_both_sounds) {
+  auto& music = manager().object().child(0)->get_component<engine::audio_source>().get();
+  EXPECT_TRUE(menu().music_toggle->is_on());
+  menu().music_toggle->set_is_on(false);
+  EXPECT_FALSE(player_data::load().music);
+  EXPECT_FALSE(manager().music);
+  EXPECT_FALSE(music.is_playing());
+  rt.load_scene(1);
+  rt.frames(2);
+  EXPECT_FALSE(menu().music_toggle->is_on());  // read back, and nothing stored on the way
+  EXPECT_FALSE(manager().music);
+  menu().music_toggle->set_is_on(true);
+  EXPECT_TRUE(player_data::load().music);
+  EXPECT_TRUE(manager().music);
+  EXPECT_TRUE(music.is_playing());
+}
+
+}  // namespace
