@@ -25,5 +25,7 @@ const panel_group action_panel{&build, nullptr, &bind};
 
 // TODO(stub): the action panel with the activities of the place, extra and sect activities.
 void game_base_ui::display_ac_plane() {}
+// TODO(stub): paying an activity.
+void game_base_ui::ac_button(int, int, int) {}
 
 }  // namespace game

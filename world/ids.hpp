@@ -1013,6 +1013,27 @@ inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
 }  // namespace wupin
 }  // namespace item
 
+// The ids a new life's trait offer, its start and its action panel name.
+namespace new_life {
+namespace deskill {
+// The fusions of the offer (蛮力 with 妖皇遗脉, then 蛮力 with 灵狐血脉): never drawn, only made.
+inline constexpr int fused_89 = 42;
+inline constexpr int fused_87 = 43;
+// What special start 1 puts into the offer: its identity trait and 破烂王.
+inline constexpr int jinqian_jiaozhu = 39;
+inline constexpr int polan_wang = 38;
+}  // namespace deskill
+// The rebirth levels that shape the offer.
+namespace rebirth_level {
+inline constexpr int budget = 0;
+inline constexpr int picks = 1;
+inline constexpr int offer_size = 2;
+}  // namespace rebirth_level
+inline constexpr std::array deskills = {deskill::fused_89, deskill::fused_87, deskill::jinqian_jiaozhu,
+                                        deskill::polan_wang};
+inline constexpr std::array rebirth_levels = {rebirth_level::budget, rebirth_level::picks, rebirth_level::offer_size};
+}  // namespace new_life
+
 namespace detail {
 
 // The lists one after the other, as one list.
@@ -1114,7 +1135,7 @@ inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
     deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
     deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
-    combat::deskills, combat::more_deskills, characters::deskills, steps::deskills);
+    combat::deskills, combat::more_deskills, characters::deskills, steps::deskills, new_life::deskills);
 inline constexpr auto all_combos = detail::joined(
     std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos, combat::more_combos,
     characters::combos, steps::combos);
@@ -1145,7 +1166,8 @@ inline constexpr auto all_courses =
     detail::joined(std::array{course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi}, combat::courses, combat::more_courses, events::courses, steps::courses);
 inline constexpr auto all_extra_activities = detail::joined(
     std::array{extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng}, events::extra_activities);
-inline constexpr std::array all_rebirth_levels = {rebirth_level::soul_fragment_bonus};
+inline constexpr auto all_rebirth_levels =
+    detail::joined(std::array{rebirth_level::soul_fragment_bonus}, new_life::rebirth_levels);
 inline constexpr auto all_achievements =
     detail::joined(std::array{achievement::body_art_ascension}, events::achievements, steps::achievements);
 inline constexpr auto all_items = detail::joined(

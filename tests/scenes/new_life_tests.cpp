@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/random.hpp"
+#include "engine/ui/image.hpp"
+#include "persistence/player_data.hpp"
+#include "tests/scenes/game_scene_fixture.hpp"
+#include "world/deskill.hpp"
+#include "world/ids.hpp"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The game screen as a new life meets it: the race panel on top and the main screen hidden.
+struct new_life : game_scene_test::game_scene_fixture {
+  void SetUp() override {
+    game_scene_fixture::SetUp();
+    ui().game_plane->set_active(false);
+    ui().select_race_plane->set_active(true);
+    p().this_deskills.clear();
+    rt.frames(1);
+  }
+  void TearDown() override {
+    engine::random::clear_script();
+    game_scene_fixture::TearDown();
+  }
+
+  static void set_fragments(int n, int adverts = 0) {
+    auto data = game::player_data::load();
+    data.soul_fragment = n;
+    data.ad_count = adverts;
+    game::player_data::save(data);
+  }
+  static int fragments() { return game::player_data::load().soul_fragment; }
+
+  std::vector<engine::ref<engine::game_object>> rows() const {
+    std::vector<engine::ref<engine::game_object>> all;
+    for (const auto& row : ui().select_deskill_pantent->children()) all.push_back(row);
+    return all;
+  }
+  static std::string caption(const engine::ref<engine::game_object>& row) {
+    return row->child(0)->get_component<engine::text>()->value;
+  }
+  // The trait ids of the offered rows, in offer order (the "未解锁" rows left out).
+  std::vector<int> offer() const {
+    std::vector<int> found;
+    for (const auto& row : rows()) {
+      for (const auto& t : *ui().all_deskill) {
+        if (t.name == caption(row)) found.push_back(t.id);
+      }
+    }
+    return found;
+  }
+  const game::deskill& trait(int id) const { return ui().all_deskill->at(static_cast<std::size_t>(id - 1)); }
+  void pick(int id) {
+    for (const auto& row : rows()) {
+      if (caption(row) == trait(id).name) return press(row->get_component<engine::button>());
+    }
+    FAIL() << "trait " << id << " is not offered";
+  }
+  static std::vector<int> ids_of(const std::string& text) {
+    std::vector<int> found;
+    for (const auto& t : game::deskill::process_deskill_data(text)) found.push_back(t.id);
+    return found;
+  }
+};
+
+TEST_F(new_life, a_race_opens_an_offer_of_ten_with_its_identity_first_and_two_locked_rows) {
+  EXPECT_FALSE(ui().game_plane->active_self());
+  press(ui().man_button);
+  EXPECT_FALSE(ui().select_race_plane->active_self());
+  EXPECT_TRUE(ui().select_deskill_plane->active_self());
+  EXPECT_FALSE(ui().game_plane->active_self()) << "the main screen waits for the confirmed traits";
+  EXPECT_EQ(p().this_race, game::race::man);
+  EXPECT_EQ(p().life, 50);
+  EXPECT_EQ(ui().max_point, 10);
+  EXPECT_EQ(ui().can_select_deskill_num, 3);
+  EXPECT_EQ(ui().point_text->value, "10");
+
+  const auto all = rows();
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_EQ(caption(all.at(10)), "未解锁");
+  EXPECT_EQ(caption(all.at(11)), "未解锁");
+  EXPECT_EQ(all.at(11)->get_component<engine::image>()->colour.r, 0.0f);
+  const auto offered = offer();
+  ASSERT_EQ(offered.size(), 10u);
+  EXPECT_THAT(ids_of(ui().m->man_special_deskill_textasset), Contains(offered.at(0)));
+  std::vector<int> sorted = offered;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no trait is drawn twice";
+  for (int add_only : {37, 39, 41, 42, 43, 55}) EXPECT_THAT(offered, Not(Contains(add_only)));
+}
+
+TEST_F(new_life, each_race_sets_its_life_span_and_gets_a_full_offer) {
+  for (auto [button, kind, life] : {std::tuple{ui().sprite_button, game::race::sprite, 30},
+                                    std::tuple{ui().doll_button, game::race::doll, 35}}) {
+    ui().select_race_plane->set_active(true);
+    ui().select_deskill_plane->set_active(false);
+    rt.frames(1);
+    press(button);
+    EXPECT_EQ(p().this_race, kind);
+    EXPECT_EQ(p().life, life);
+    EXPECT_EQ(offer().size(), 10u);
+  }
+}
+
+TEST_F(new_life, the_rare_roll_puts_trait_25_among_the_first_entries_and_keeps_the_size) {
+  // 0 passes the 5 % test; the removal and insertion indices come next from the script.
+  press(ui().man_button);
+  engine::random::script_floats({0.0f});
+  engine::random::script_ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 7});
+  ui().creat_deskill();
+  const auto offered = offer();
+  ASSERT_EQ(offered.size(), 10u);
+  EXPECT_EQ(offered.at(7), game::ids::deskill::tianming_zhiren);
+}
+
+TEST_F(new_life, picks_stay_within_budget_and_limit_and_a_fourth_drops_the_oldest) {
+  press(ui().man_button);
+  // Three cheap traits picked in order, then a fourth: the first drops out.
+  std::vector<int> cheap;
+  for (int id : offer()) {
+    if (trait(id).point >= 0 && trait(id).point <= 2 && cheap.size() < 4) cheap.push_back(id);
+  }
+  ASSERT_EQ(cheap.size(), 4u) << "the offer has four cheap traits in most rolls";
+  for (int id : cheap) pick(id);
+  EXPECT_THAT(ui().select_deskill_list, ElementsAre(cheap.at(1), cheap.at(2), cheap.at(3)));
+  int left = 10;
+  for (int i = 1; i < 4; ++i) left -= trait(cheap.at(i)).point;
+  EXPECT_EQ(ui().point_text->value, std::to_string(left));
+  // A pick that does not fit the budget is refused.
+  ui().max_point = 0;
+  ui().select_deskill_list.clear();
+  for (int id : offer()) {
+    if (trait(id).point > 0) {
+      pick(id);
+      EXPECT_TRUE(ui().select_deskill_list.empty());
+      EXPECT_TRUE(seen("天赋点不足"));
+      break;
+    }
+  }
+}
+
+TEST_F(new_life, a_reroll_with_locks_charges_the_locks_and_five_and_keeps_them_picked) {
+  set_fragments(90);
+  press(ui().man_button);
+  const auto offered = offer();
+  std::vector<int> plain;
+  for (std::size_t i = 1; i < offered.size() && plain.size() < 2; ++i) {
+    if (!trait(offered.at(i)).is_special && trait(offered.at(i)).point <= 3 && trait(offered.at(i)).point >= 0) {
+      plain.push_back(offered.at(i));
+    }
+  }
+  ASSERT_EQ(plain.size(), 2u);
+  pick(offered.at(0));
+  for (int id : plain) pick(id);
+  press(ui().update_deskill_button);
+  ASSERT_TRUE(ui().lock_deskill_plane->active_self());
+  EXPECT_THAT(ui().lock_deskill_text->value, HasSubstr("将消耗80灵魂碎片"));
+  EXPECT_THAT(ui().lock_deskill_text->value, Not(HasSubstr(" "))) << "spaces become no-break spaces";
+  EXPECT_THAT(ui().lock_deskill_text->value, HasSubstr(trait(plain.at(0)).name + "\u00A0"));
+
+  set_fragments(84);
+  press(ui().sure_lock_button);
+  EXPECT_EQ(fragments(), 84);
+  EXPECT_TRUE(seen("你没有足够的灵魂碎片了,可以观看广告获得额外碎片哦！"));
+  EXPECT_TRUE(ui().lock_deskill_plane->active_self());
+
+  set_fragments(90);
+  press(ui().sure_lock_button);
+  EXPECT_EQ(fragments(), 5);
+  EXPECT_FALSE(ui().lock_deskill_plane->active_self());
+  EXPECT_EQ(ui().select_deskill_list, plain) << "the identity trait is dropped, the locked come back picked";
+  const auto again = offer();
+  EXPECT_EQ(again.size(), 10u);
+  for (int id : plain) {
+    const auto at = std::find(again.begin(), again.end(), id);
+    if (id == 7 || id == 8 || id == 9) continue;  // a fusion may take a locked row
+    ASSERT_NE(at, again.end());
+    EXPECT_GT(at - again.begin(), 0);
+  }
+  EXPECT_TRUE(ui().lock_deskill.empty());
+}
+
+TEST_F(new_life, a_plain_reroll_costs_five_and_is_refused_below_five) {
+  set_fragments(4);
+  press(ui().man_button);
+  press(ui().update_deskill_button);
+  EXPECT_EQ(fragments(), 4);
+  EXPECT_TRUE(seen("你没有足够的灵魂碎片了"));
+  set_fragments(7);
+  press(ui().update_deskill_button);
+  EXPECT_EQ(fragments(), 2);
+  EXPECT_EQ(ui().now_soul_fragment_text->value, "2");
+}
+
+TEST_F(new_life, special_starts_cost_a_tenth_at_twenty_adverts_and_nothing_when_none_is_chosen) {
+  set_fragments(500, 20);
+  press(ui().special_player_button);
+  const auto starts = ui().all_special_player_transform->children();
+  ASSERT_EQ(starts.size(), 5u);
+  std::vector<std::string> prices;
+  for (const auto& row : starts) {
+    press(row->get_component<engine::button>());
+    prices.push_back(ui().special_player_remove_soul->value);
+  }
+  EXPECT_THAT(prices, ElementsAre("消耗25碎片", "消耗20碎片", "消耗30碎片", "消耗30碎片", "消耗20碎片"));
+
+  ui().spe_id = -1;
+  press(ui().sure_spe_p_button);
+  EXPECT_EQ(fragments(), 500) << "no start chosen: nothing bought";
+  EXPECT_TRUE(ui().special_player_plane->active_self());
+
+  set_fragments(500, 0);
+  press(starts.at(1)->get_component<engine::button>());
+  ui().spe_man_toggle->set_is_on(true);
+  press(ui().sure_spe_p_button);
+  EXPECT_EQ(fragments(), 300);
+  EXPECT_EQ(p().this_race, game::race::sprite);
+  EXPECT_EQ(p().life, 50) << "the life span of the man's button";
+  const auto offered = offer();
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.at(0), 39);
+  EXPECT_THAT(offered, Contains(38));
+}
+
+TEST_F(new_life, a_short_balance_buys_no_special_start) {
+  set_fragments(100);
+  press(ui().special_player_button);
+  press(ui().all_special_player_transform->child(0)->get_component<engine::button>());
+  press(ui().sure_spe_p_button);
+  EXPECT_EQ(fragments(), 100);
+  EXPECT_TRUE(seen("灵魂碎片不足,可以观看广告获得额外碎片哦！"));
+  press(ui().spe_back_button);
+  EXPECT_EQ(ui().spe_id, -1);
+  EXPECT_TRUE(ui().select_race_plane->active_self());
+}
+
+TEST_F(new_life, confirming_the_picks_gives_the_traits_and_shows_the_main_screen_with_the_points) {
+  press(ui().man_button);
+  const int first = offer().at(0);
+  pick(first);
+  press(ui().sure_select_deskill_button);
+  EXPECT_THAT(p().this_deskills, ElementsAre(first));
+  EXPECT_FALSE(ui().select_deskill_plane->active_self());
+  EXPECT_TRUE(ui().game_plane->active_self());
+  EXPECT_TRUE(ui().add_point_plane->active_self());
+}
+
+}  // namespace
