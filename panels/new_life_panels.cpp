@@ -187,8 +187,26 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
   ui.sure_lock_button = game_button(*lock, "sure_lock_button", "确定");
 
   auto points = game_panel(canvas, "add_point_plane", false);
-  points->add_component<add_point_system>();
+  auto spread = points->add_component<add_point_system>();
   ui.add_point_plane = points;
+  const char* const counts[] = {"智慧", "主属性", "体术", "财富", "道义"};
+  for (std::size_t a = 0; a < 5; ++a) {
+    auto row = game_row(*points, "add_point_text");
+    game_label(*row, "count", "0");
+    game_button(*row, "plus", "+");
+    game_button(*row, "minus", "-");
+    game_label(*row, "what", counts[a]);
+    spread->add_point_texts.at(a) = row;
+  }
+  spread->is_study_liandan = game_toggle(*points, "is_study_liandan", "学习炼丹(消耗5点)");
+  spread->have_point = game_label(*points, "have_point", "剩余点数:20");
+  auto elements = game_row(*points, "element_buttons");
+  const char* const names[] = {"金", "木", "水", "火", "土"};
+  for (std::size_t a = 0; a < 5; ++a) spread->element_buttons.at(a) = game_button(*elements, "element_button", names[a]);
+  spread->element_text = game_label(*points, "element_text", "当前主属性:金");
+  spread->random_add_point_button = game_button(*points, "random_add_point_button", "随机分配");
+  spread->restart_add_point_button = game_button(*points, "restart_add_point_button", "重置");
+  spread->sure_add_point_button = game_button(*points, "sure_add_point_button", "确定");
 }
 
 void bind(game_base_ui& ui) {

@@ -11,6 +11,8 @@
 #include "tests/scenes/game_scene_fixture.hpp"
 #include "world/deskill.hpp"
 #include "world/ids.hpp"
+#include "life/add_point_system.hpp"
+#include "world/item.hpp"
 
 namespace {
 
@@ -253,6 +255,72 @@ TEST_F(new_life, confirming_the_picks_gives_the_traits_and_shows_the_main_screen
   EXPECT_FALSE(ui().select_deskill_plane->active_self());
   EXPECT_TRUE(ui().game_plane->active_self());
   EXPECT_TRUE(ui().add_point_plane->active_self());
+}
+
+// A life whose picks are set and whose points wait: the points panel of the screen.
+struct life_start : new_life {
+  game::add_point_system& points() const { return ui().add_point_plane->get_component<game::add_point_system>().get(); }
+  void confirm_traits(std::vector<int> traits) {
+    press(ui().man_button);
+    ui().select_deskill_list = std::move(traits);
+    press(ui().sure_select_deskill_button);
+    rt.frames(1);
+  }
+};
+
+TEST_F(life_start, traits_56_and_54_give_55_points_a_season_and_the_points_land_after_the_start) {
+  confirm_traits({56, 54});
+  const int intelligence = p().intelligence;
+  press(points().add_point_texts.at(0)->child(1)->get_component<engine::button>());
+  press(points().add_point_texts.at(0)->child(1)->get_component<engine::button>());
+  EXPECT_EQ(points().have_point->value, "剩余点数:18");
+  press(points().sure_add_point_button);
+  rt.frames(1);
+  EXPECT_EQ(sp().max_ac_point, 55);
+  EXPECT_FALSE(ui().add_point_plane) << "the panel goes with its confirmation";
+  EXPECT_EQ(p().intelligence, intelligence + 2);
+  EXPECT_EQ(p().can_study_body_art_skill.size(), 3u);
+  EXPECT_EQ(sp().now_place, 0);
+  EXPECT_FALSE(ui().all_deskill.has_value());
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(life_start, the_name_qinghe_ke_starts_with_fabao_4_and_the_special_name_flag) {
+  p().name = "青禾客";
+  confirm_traits({});
+  press(points().sure_add_point_button);
+  EXPECT_TRUE(sp().is_special_name);
+  EXPECT_TRUE(game::item::check_have_item(p().bag, 4, game::item_type::fabao, 1));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(life_start, only_the_first_matching_combination_applies_and_joins_the_handbook) {
+  struct case_ {
+    std::vector<int> traits;
+    std::vector<int> combo;
+  };
+  for (const case_& c : {case_{{24, 25, 4, 18, 15}, {1}}, case_{{22}, {5}}, case_{{22, 3}, {}}, case_{{4, 6}, {13}}}) {
+    p().this_deskills = c.traits;
+    p().combo.clear();
+    ui().process_combo();
+    EXPECT_EQ(p().combo, c.combo);
+  }
+  EXPECT_THAT(game::player_data::load().combo_handbook_data, Contains(13));
+}
+
+TEST_F(life_start, the_alchemy_start_needs_five_points_and_the_random_spread_uses_all) {
+  confirm_traits({});
+  auto& panel = points();
+  for (int i = 0; i < 17; ++i) panel.plus(0);
+  panel.is_study_liandan->set_is_on(true);
+  EXPECT_TRUE(seen("点数不足"));
+  EXPECT_FALSE(panel.is_study_liandan->is_on());
+  EXPECT_EQ(panel.point, 3);
+  panel.random_spread();
+  int sum = 0;
+  for (int n : panel.add_point_num) sum += n;
+  EXPECT_EQ(sum, panel.is_study_liandan->is_on() ? 15 : 20);
+  EXPECT_EQ(panel.point, 0);
 }
 
 }  // namespace
