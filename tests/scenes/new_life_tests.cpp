@@ -13,6 +13,7 @@
 #include "world/ids.hpp"
 #include "life/add_point_system.hpp"
 #include "world/item.hpp"
+#include "world/map_tool.hpp"
 
 namespace {
 
@@ -321,6 +322,121 @@ TEST_F(life_start, the_alchemy_start_needs_five_points_and_the_random_spread_use
   for (int n : panel.add_point_num) sum += n;
   EXPECT_EQ(sum, panel.is_study_liandan->is_on() ? 15 : 20);
   EXPECT_EQ(panel.point, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+struct action_panel : game_scene_test::game_scene_fixture {
+  std::vector<std::string> captions(const engine::ref<engine::game_object>& parent) const {
+    std::vector<std::string> all;
+    for (const auto& row : parent->children()) all.push_back(row->child(0)->get_component<engine::text>()->value);
+    return all;
+  }
+  engine::ref<engine::button> row_of(const engine::ref<engine::game_object>& parent, const std::string& caption) const {
+    for (const auto& row : parent->children()) {
+      if (row->child(0)->get_component<engine::text>()->value == caption) return row->get_component<engine::button>();
+    }
+    throw std::logic_error("no row " + caption);
+  }
+};
+
+TEST_F(action_panel, shows_its_fixed_entries_and_a_paid_activity_opens_its_event) {
+  ui().display_ac_plane();
+  ASSERT_TRUE(ui().ac_plane->active_self());
+  const auto fixed = captions(ui().default_ac_transform);
+  EXPECT_EQ(fixed.at(0), "修炼灵力|240");
+  EXPECT_EQ(fixed.at(1), "锻炼身体|240");
+  EXPECT_THAT(fixed, Contains("随处转转|30"));
+  EXPECT_THAT(fixed, Contains("武行修炼|60"));
+  EXPECT_THAT(fixed, Not(Contains("结束转生")));
+  press(row_of(ui().default_ac_transform, "随处转转|30"));
+  EXPECT_EQ(sp().ac_point, 210);
+  EXPECT_THAT(open_ids(), Contains(388));
+  EXPECT_TRUE(ui().ac_plane->active_self()) << "the panel is built again";
+  // A year's training needs the whole pool.
+  ui().ac_plane->set_active(false);
+  rt.frames(1);
+  ui().display_ac_plane();
+  press(row_of(ui().default_ac_transform, "修炼灵力|240"));
+  EXPECT_TRUE(seen("行动力不足"));
+}
+
+TEST_F(action_panel, queued_runs_hide_the_extra_activities_but_not_the_place_ones) {
+  sp().next_event = {322};
+  ui().display_ac_plane();
+  EXPECT_EQ(captions(ui().default_ac_transform).size(), 5u) << "the fixed entries of a man of 16 only";
+  EXPECT_FALSE(captions(ui().place_ac_transform).empty());
+}
+
+TEST_F(action_panel, an_ascended_elder_may_end_the_life_and_sees_no_place_activities) {
+  sp().is_chengxian = true;
+  p().age = 1001;
+  p().this_race = game::race::sprite;
+  ui().display_ac_plane();
+  const auto fixed = captions(ui().default_ac_transform);
+  EXPECT_THAT(fixed, Contains("结束转生"));
+  EXPECT_THAT(fixed, Contains("内丹修炼地点|0"));
+  EXPECT_THAT(fixed, Not(Contains("随处转转|30")));
+  EXPECT_TRUE(captions(ui().place_ac_transform).empty());
+}
+
+struct travel : action_panel {
+  void choose_region(std::size_t i) { press(ui().big_map_buttons.at(i)); }
+  engine::ref<engine::game_object> places() const { return ui().small_map_plane->child(0); }
+};
+
+TEST_F(travel, costs_five_within_the_region_fifteen_outside_and_nothing_to_stay) {
+  game::map_tool::move("中州", 0);
+  choose_region(0);
+  ASSERT_GE(places()->child_count(), 3);
+  EXPECT_EQ(captions(places()).back(), "返回");
+  press(places()->child(1)->get_component<engine::button>());
+  EXPECT_THAT(ui().move_place_ask_text->value, HasSubstr("消耗5行动力去中州-"));
+  // Another region pressed before the confirmation cannot move the place there.
+  choose_region(1);
+  press(ui().sure_move_button);
+  EXPECT_EQ(sp().ac_point, 235);
+  EXPECT_EQ(sp().now_place, sp().zhongzhou_map.at(1));
+  EXPECT_EQ(sp().now_stay_zhouname, "中州");
+
+  choose_region(1);
+  press(places()->child(0)->get_component<engine::button>());
+  EXPECT_THAT(ui().move_place_ask_text->value, HasSubstr("消耗15行动力去岚州-"));
+  press(ui().sure_move_button);
+  EXPECT_EQ(sp().ac_point, 220);
+  EXPECT_EQ(sp().now_stay_zhouname, "岚州");
+
+  choose_region(1);
+  press(places()->child(0)->get_component<engine::button>());
+  press(ui().sure_move_button);
+  EXPECT_TRUE(seen("你已经在这个地方了"));
+  EXPECT_EQ(sp().ac_point, 220);
+  EXPECT_FALSE(ui().move_place_ask_plane->active_self());
+}
+
+TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the_pity) {
+  ui().open_special_creat_item_plane();
+  ui().sure_special_creat_item_button_click();
+  EXPECT_TRUE(p().bag.empty()) << "nothing selected";
+  press(ui().special_creat_item_transform->child(0)->get_component<engine::button>());
+  EXPECT_THAT(ui().special_creat_item_text->value, HasSubstr("投入十五个玄铁"));
+  ui().sure_special_creat_item_button_click();
+  EXPECT_TRUE(seen("材料不足"));
+  for (int i = 1; i <= 26; ++i) {
+    game::item::add_item_to_bag(p(), 20, game::item_type::lingbao, 15);
+    engine::random::script_floats({0.5f});
+    ui().sure_special_creat_item_button_click();
+    const bool prize = game::item::check_have_item(p().bag, 19, game::item_type::zhuangbei, 1);
+    EXPECT_EQ(prize, i >= 25) << "try " << i;
+  }
+  EXPECT_TRUE(sp().is_xuantiechi);
+  EXPECT_EQ(sp().xuantiechi_num, 26);
+  engine::random::clear_script();
 }
 
 }  // namespace
