@@ -37,8 +37,8 @@ void entry(game_base_ui& ui, engine::game_object& parent, const std::string& cap
 std::string priced(const std::string& name, int point) { return compose("{0}|{1}", {name, std::to_string(point)}); }
 
 // The queued runs of events 319 and 383 keep the extra activities away.
-constexpr int queued_run_a = 322;
-constexpr int queued_run_b = 345;
+constexpr int queued_run_a = ids::new_life::event::queued_run;
+constexpr int queued_run_b = ids::event::huanrong_xiaoshi;
 
 }  // namespace
 
@@ -83,20 +83,20 @@ void game_base_ui::display_ac_plane() {
     };
   };
   const int training = 4 * world.max_ac_point;
-  entry(*this, fixed, priced("修炼灵力", training), [screen, training] { screen->ac_button(training, 391, 0); });
-  entry(*this, fixed, priced("锻炼身体", training), [screen, training] { screen->ac_button(training, 390, 0); });
-  entry(*this, fixed, "遗忘技能|0", paid(0, 574));
-  if (hero.age >= 120 && !world.is_chengxian) entry(*this, fixed, "挑战天谴|0", paid(0, 114));
+  entry(*this, fixed, priced("修炼灵力", training), [screen, training] { screen->ac_button(training, ids::new_life::event::xiulian_lingli, 0); });
+  entry(*this, fixed, priced("锻炼身体", training), [screen, training] { screen->ac_button(training, ids::new_life::event::duanlian_shenti, 0); });
+  entry(*this, fixed, "遗忘技能|0", paid(0, ids::event::yiwang_jineng));
+  if (hero.age >= 120 && !world.is_chengxian) entry(*this, fixed, "挑战天谴|0", paid(0, ids::fight::tianqian));
   const auto free_realm = hero.find_jingjie(team_type::none);
   if (free_realm && (hero.body_art >= free_realm->get_jingjie_xianzhi() || hero.strength >= free_realm->get_jingjie_xianzhi()) &&
       free_realm->rank <= 5 && hero.team.teamtype == team_type::none && world.jingjie_cd < 1) {
-    entry(*this, fixed, "突破散修境界|30", paid(30, 555));
+    entry(*this, fixed, "突破散修境界|30", paid(30, ids::new_life::event::tupo_sanxiu));
   }
   if (hero.this_race == race::sprite || (hero.has_deskill(17) && !world.is_chengxian)) {
-    entry(*this, fixed, "内丹修炼地点|0", paid(0, 481));
+    entry(*this, fixed, "内丹修炼地点|0", paid(0, ids::new_life::event::neidan_didian));
   }
-  if (hero.this_race == race::man && !world.is_chengxian) entry(*this, fixed, "武行修炼|60", paid(60, 508));
-  if (!world.is_chengxian) entry(*this, fixed, "随处转转|30", paid(30, 388));
+  if (hero.this_race == race::man && !world.is_chengxian) entry(*this, fixed, "武行修炼|60", paid(60, ids::event::wuxing));
+  if (!world.is_chengxian) entry(*this, fixed, "随处转转|30", paid(30, ids::event::ordinary));
   if (world.is_chengxian && hero.age > 1000) entry(*this, fixed, "结束转生", [] { main_manager::toreward(); });
 
   const auto& queue = world.next_event;

@@ -1023,6 +1023,14 @@ inline constexpr int fused_87 = 43;
 inline constexpr int jinqian_jiaozhu = 39;
 inline constexpr int polan_wang = 38;
 }  // namespace deskill
+// The action panel's own activities, and the run that keeps its extra activities away.
+namespace event {
+inline constexpr int xiulian_lingli = 391;
+inline constexpr int duanlian_shenti = 390;
+inline constexpr int tupo_sanxiu = 555;
+inline constexpr int neidan_didian = 481;
+inline constexpr int queued_run = 322;
+}  // namespace event
 // The rebirth levels that shape the offer.
 namespace rebirth_level {
 inline constexpr int budget = 0;
@@ -1032,6 +1040,8 @@ inline constexpr int offer_size = 2;
 inline constexpr std::array deskills = {deskill::fused_89, deskill::fused_87, deskill::jinqian_jiaozhu,
                                         deskill::polan_wang};
 inline constexpr std::array rebirth_levels = {rebirth_level::budget, rebirth_level::picks, rebirth_level::offer_size};
+inline constexpr std::array events = {event::xiulian_lingli, event::duanlian_shenti, event::tupo_sanxiu,
+                                      event::neidan_didian, event::queued_run};
 }  // namespace new_life
 
 namespace detail {
@@ -1153,7 +1163,7 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool, events::events, characters::events, steps::events, combat::events);
+    event::ordinary_pool, events::events, characters::events, steps::events, combat::events, new_life::events);
 // A fight is checked as the event that prepares it.
 inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights, combat::more_fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,
