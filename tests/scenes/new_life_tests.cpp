@@ -331,6 +331,10 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
+namespace ids_for_test {
+constexpr int any_event = game::ids::event::ordinary;
+}
+
 struct action_panel : game_scene_test::game_scene_fixture {
   std::vector<std::string> captions(const engine::ref<engine::game_object>& parent) const {
     std::vector<std::string> all;
@@ -383,6 +387,17 @@ TEST_F(action_panel, an_ascended_elder_may_end_the_life_and_sees_no_place_activi
   EXPECT_THAT(fixed, Contains("内丹修炼地点|0"));
   EXPECT_THAT(fixed, Not(Contains("随处转转|30")));
   EXPECT_TRUE(captions(ui().place_ac_transform).empty());
+}
+
+TEST_F(action_panel, a_closed_event_panel_rebuilds_a_shown_action_panel) {
+  ui().display_ac_plane();
+  sp().max_ac_point = 30;
+  serve({ids_for_test::any_event});
+  ASSERT_EQ(panels().size(), 1u);
+  engine::destroy(panels().front()->object().self());
+  rt.frames(1);
+  EXPECT_TRUE(ui().ac_plane->active_self());
+  EXPECT_EQ(captions(ui().default_ac_transform).at(0), "修炼灵力|120");
 }
 
 struct travel : action_panel {
