@@ -63,6 +63,7 @@ struct real_screen {
       if (child->get_component<game::course_plane>()) engine::destroy(child);
     }
     ui().select_race_plane->set_active(false);
+    ui().game_plane->set_active(true);
     rt.frames(1);
     *ui().sp = bench_world::full_world();
     ui().p = ui().sp->p;

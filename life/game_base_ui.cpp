@@ -18,7 +18,10 @@ void game_base_ui::awake() {
   instance = self<game_base_ui>();
   m = engine::find_object_of_type<main_manager>();
   p = m->this_player;
+  // Until the traits are confirmed (or a saved life is continued) the race panel and what it
+  // opens are all there is to act on.
   select_race_plane->set_active(true);
+  game_plane->set_active(false);
   register_live_game(std::static_pointer_cast<running_life>(std::static_pointer_cast<game_base_ui>(shared_from_this())));
   fight_script::instace = fight_plane->get_component<fight_script>();
   course::display_course(ids::course::xingdongli);
@@ -34,6 +37,8 @@ void game_base_ui::start() {
     add_point_plane->get_component<add_point_system>()->is_duel_destory = false;
     engine::destroy(add_point_plane);
     m->is_saved = false;
+    select_race_plane->set_active(false);
+    game_plane->set_active(true);
     return;
   }
   seed_new_world();

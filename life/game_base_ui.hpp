@@ -507,6 +507,25 @@ public:
   void sure_select_deskill_button_click();
   void update_deskill_button_click();
   void clear_deskill_select_button_click();
+  // Rolls the trait offer for the race of p and builds its rows.
+  void creat_deskill();
+  // A row of the offer: shows trait id and picks or unpicks it.
+  void deskill_row_click(int id);
+  // Confirms a re-roll that locks the c picks that are not identity traits.
+  void sure_lock_click(int c);
+  // A row of the special-start panel.
+  void special_player_row_click(int index);
+  // The soul fragments special start id costs.
+  int get_spe_deskill_price(int id) const;
+  // Starts the life once the attribute points are confirmed.
+  void game_start();
+  // The names that start a life with a gift.
+  void special_name_check();
+  // The trait combinations of the player, the first that matches.
+  void process_combo();
+  // Pays an activity of the action panel: special_id 0 opens event_id, 1 the forging panel, 2
+  // the divine-item panel.
+  void ac_button(int point, int event_id, int special_id);
   // The advert panel, where soul fragments are earned.
   void open_ad_plane();
   // Special smithing.

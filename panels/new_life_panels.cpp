@@ -1,15 +1,142 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/int_conversion.hpp"
+#include "engine/random.hpp"
 #include "engine/runtime.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
 #include "life/add_point_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "panels/game_controls.hpp"
 #include "panels/panel_group.hpp"
+#include "persistence/player_data.hpp"
+#include "shell/main_manager.hpp"
+#include "world/checked.hpp"
+#include "world/skill.hpp"
+#include "world/text_format.hpp"
 
 // The panels a new life opens with: the race panel, the special starts bought with soul fragments,
 // the trait offer with its locks, and the attribute points.
 namespace game {
 
 namespace {
+
+// One row of the trait offer: shows its pick number while its trait is picked, and the "not
+// picked" mark otherwise.
+class deskill_button : public engine::component {
+public:
+  engine::ref<engine::text> name_text;
+  engine::ref<engine::text> index_text;
+  engine::ref<engine::game_object> is_select_gameobject;
+  int id = 0;
+
+  void update() override {
+    if (!game_base_ui::instance || !is_select_gameobject) return;
+    const std::vector<int>& picks = game_base_ui::instance->select_deskill_list;
+    const auto at = std::find(picks.begin(), picks.end(), id);
+    if (at != picks.end()) {
+      is_select_gameobject->set_active(false);
+      index_text->value = compose("{0}", {std::to_string(at - picks.begin() + 1)});
+    } else {
+      is_select_gameobject->set_active(true);
+      index_text->value.clear();
+    }
+  }
+};
+
+engine::ref<engine::game_object> deskill_row(engine::game_object& parent) {
+  auto row = parent.add_child("deskill_button");
+  row->add_component<engine::image>()->colour = {0.16f, 0.15f, 0.14f, 1};
+  row->add_component<engine::button>();
+  auto marker = row->add_component<deskill_button>();
+  marker->name_text = game_label(*row, "name_text", "");
+  marker->name_text->colour = {1, 1, 1, 1};
+  marker->index_text = game_label(*row, "index_text", "");
+  marker->index_text->colour = {1, 1, 1, 1};
+  marker->is_select_gameobject = row->add_child("is_select_gameobject");
+  return row;
+}
+
+// The special starts, by index: row label, price in soul fragments, what it gives.
+struct special_start {
+  const char* label;
+  int price;
+  const char* info;
+};
+const special_start special_starts[] = {
+    {"亿机寻宝", 250,
+     "千机寻宝的强化天赋,选择后跳转的转生里包含一个亿机寻宝天赋。强化效果:在获得物品时无视物品稀有度的情况下额外获得一个物品"},
+    {"金钱教主", 200, "可以作为金钱教主转生,初始可选天赋必包含金钱教主,破烂王,限定妖族。"},
+    {"巨兽之躯", 300, "作为一只本体体型巨大的妖族转生,限定妖族。"},
+    {"玄妙灵体", 300,
+     "选择后跳转的转生里包含一个玄妙灵体天赋,玄妙灵体:你战斗前总是会忘记自己学会的技能莫名学会一些自己没学过的技能。"},
+    {"炁玄习体", 200,
+     "选择后跳转的转生里包含一个炁玄习体天赋,炁玄习体:受到敌方技能伤害将获得敌方释放伤害的技能,每次战斗结束后效果失效。但每次战斗结束后将有百分之十的概率永久习得获得技能"},
+};
+
+const char* const no_fragments_for_roll = "你没有足够的灵魂碎片了,可以观看广告获得额外碎片哦！";
+
+// The offer, edited only at indices inside it.
+struct offer_list {
+  std::vector<int> ids;
+
+  int size() const { return engine::truncate_to_int(static_cast<double>(ids.size())); }
+  bool holds(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+  void remove_first(int id) {
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    if (at != ids.end()) ids.erase(at);
+  }
+  // An index drawn from [lo, hi) within the offer, or -1 when nothing stands there.
+  int draw_index(int lo, int hi) const {
+    const int top = std::min(hi, size());
+    return top <= lo ? -1 : engine::random::range(lo, top);
+  }
+  void remove_drawn(int lo, int hi) {
+    const int at = draw_index(lo, hi);
+    if (at >= 0) ids.erase(ids.begin() + at);
+  }
+  // Inserts at an index drawn from [lo, hi) within the offer; at its end when that is empty.
+  void insert_drawn(int lo, int hi, int id) {
+    int at = draw_index(lo, hi);
+    if (at < 0) at = size();
+    ids.insert(ids.begin() + at, id);
+  }
+  // Replaces the entry at index; appends when the offer is shorter.
+  void replace(int at, int id) {
+    if (at >= 0 && at < size()) ids.at(static_cast<std::size_t>(at)) = id;
+    else ids.push_back(id);
+  }
+};
+
+const deskill& trait_of(const game_base_ui& ui, int id) {
+  if (!ui.all_deskill) throw std::runtime_error("the trait list is not loaded");
+  const std::vector<deskill>& all = *ui.all_deskill;
+  if (id < 1 || id > static_cast<int>(all.size()) || all.at(static_cast<std::size_t>(id - 1)).id != id) {
+    throw std::runtime_error("no trait " + std::to_string(id) + " in the trait list");
+  }
+  return all.at(static_cast<std::size_t>(id - 1));
+}
+
+int summed_points(const game_base_ui& ui, const std::vector<int>& picks) {
+  int sum = 0;
+  for (int id : picks) sum = engine::add_clamped(sum, trait_of(ui, id).point);
+  return sum;
+}
+
+// The row picture of a trait: 6 for the fusions, else by its point.
+std::size_t rank_picture(const deskill& trait) {
+  if (trait.id == ids::new_life::deskill::fused_89 || trait.id == ids::new_life::deskill::fused_87) return 6;
+  if (trait.point <= -2) return 0;
+  if (trait.point == -1) return 1;
+  if (trait.point <= 2) return 2;
+  if (trait.point <= 4) return 3;
+  if (trait.point <= 6) return 4;
+  return 5;
+}
+
+void notice(const std::string& words) { main_manager::global_tips(words, 0); }
 
 void build(game_base_ui& ui, engine::game_object& canvas) {
   // The race panel covers the game panel until a race is chosen.
@@ -43,6 +170,10 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
   ui.remove_point_text = game_label(*offer, "remove_point_text", "");
   ui.deskill_area_slider = game_slider(*offer, "deskill_area_slider");
   ui.deskill_area_rect = game_scroll_area(*offer, "deskill_area_rect", 300);
+  ui.deskill_button = deskill_row;
+  ui.deskill_rank_sprite = {"deskill_rank_0", "deskill_rank_1", "deskill_rank_2", "deskill_rank_3",
+                            "deskill_rank_4", "deskill_rank_5", "deskill_rank_6"};
+  ui.special_player_item_perfab = ordinary_black_small_button;
   ui.select_deskill_pantent = ui.deskill_area_rect->content;
   ui.deskill_name = game_label(*offer, "deskill_name", "");
   ui.deskill_info_text = game_label(*offer, "deskill_info_text", "");
@@ -56,8 +187,26 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
   ui.sure_lock_button = game_button(*lock, "sure_lock_button", "确定");
 
   auto points = game_panel(canvas, "add_point_plane", false);
-  points->add_component<add_point_system>();
+  auto spread = points->add_component<add_point_system>();
   ui.add_point_plane = points;
+  const char* const counts[] = {"智慧", "主属性", "体术", "财富", "道义"};
+  for (std::size_t a = 0; a < 5; ++a) {
+    auto row = game_row(*points, "add_point_text");
+    game_label(*row, "count", "0");
+    game_button(*row, "plus", "+");
+    game_button(*row, "minus", "-");
+    game_label(*row, "what", counts[a]);
+    spread->add_point_texts.at(a) = row;
+  }
+  spread->is_study_liandan = game_toggle(*points, "is_study_liandan", "学习炼丹(消耗5点)");
+  spread->have_point = game_label(*points, "have_point", "剩余点数:20");
+  auto elements = game_row(*points, "element_buttons");
+  const char* const names[] = {"金", "木", "水", "火", "土"};
+  for (std::size_t a = 0; a < 5; ++a) spread->element_buttons.at(a) = game_button(*elements, "element_button", names[a]);
+  spread->element_text = game_label(*points, "element_text", "当前主属性:金");
+  spread->random_add_point_button = game_button(*points, "random_add_point_button", "随机分配");
+  spread->restart_add_point_button = game_button(*points, "restart_add_point_button", "重置");
+  spread->sure_add_point_button = game_button(*points, "sure_add_point_button", "确定");
 }
 
 void bind(game_base_ui& ui) {
@@ -86,23 +235,307 @@ void bind(game_base_ui& ui) {
 
 const panel_group new_life_panels{nullptr, &build, &bind};
 
-// TODO(stub): the race buttons set the race and life span and open the trait offer.
-void game_base_ui::man_button_click() {}
-void game_base_ui::sprite_button_click() {}
-void game_base_ui::doll_button_click() {}
+namespace {
 
-// TODO(stub): the special starts bought with soul fragments.
-void game_base_ui::special_player_button_click() {}
-void game_base_ui::spe_back_button_click() {}
-void game_base_ui::sure_spe_p_button_click() {}
-void game_base_ui::spe_man_toggle_value_change(bool) {}
-void game_base_ui::spe_sprite_toggle_value_change(bool) {}
-void game_base_ui::spe_doll_toggle_value_change(bool) {}
+void choose_race(game_base_ui& ui, race kind, int life) {
+  checked(ui.p).this_race = kind;
+  ui.select_race_plane->set_active(false);
+  ui.select_deskill_plane->set_active(true);
+  ui.creat_deskill();
+  // After the roll: a special start that forces the race keeps the life span of this button.
+  checked(ui.p).life = life;
+}
 
-// TODO(stub): confirming, re-rolling and clearing the trait picks.
-void game_base_ui::sure_select_deskill_button_click() {}
-void game_base_ui::update_deskill_button_click() {}
-void game_base_ui::clear_deskill_select_button_click() {}
+}  // namespace
+
+void game_base_ui::man_button_click() { choose_race(*this, race::man, 50); }
+void game_base_ui::sprite_button_click() { choose_race(*this, race::sprite, 30); }
+void game_base_ui::doll_button_click() { choose_race(*this, race::doll, 35); }
+
+void game_base_ui::creat_deskill() {
+  player& hero = checked(p);
+  const player_data data = player_data::load();
+  max_point = engine::add_clamped(10, data.rebirth_level_of(ids::shell::rebirth_level::trait_points));
+  now_soul_fragment_text->value = std::to_string(data.soul_fragment);
+  point_text->value = compose("{0}", {std::to_string(max_point)});
+  can_select_deskill_num = engine::add_clamped(3, data.rebirth_level_of(ids::shell::rebirth_level::trait_picks));
+  const int level2 = data.rebirth_level_of(ids::shell::rebirth_level::trait_offers);
+  const int offer_size = engine::add_clamped(10, level2);
+
+  all_deskill = deskill::get_all_deskill();
+  offer_list offer;
+  select_deskill_list.clear();
+  const std::vector<deskill> ordinary = deskill::process_deskill_data(m->ordinary_deskill_textasset);
+
+  if (spe_id == 1 || spe_id == 2) hero.this_race = race::sprite;
+  if (spe_id == 2) max_point -= 3;
+
+  const std::string* identity = nullptr;
+  const std::string* pool_text = nullptr;
+  switch (hero.this_race) {
+    case race::man: identity = &m->man_special_deskill_textasset; pool_text = &m->man_deskill_textasset; break;
+    case race::sprite: identity = &m->sprite_special_deskill_textasset; pool_text = &m->sprite_deskill_textasset; break;
+    case race::doll: identity = &m->doll_special_deskill_textasset; pool_text = &m->doll_deskill_textasset; break;
+    default: break;
+  }
+  if (identity != nullptr && pool_text != nullptr) {
+    const std::vector<deskill> identities = deskill::process_deskill_data(*identity);
+    if (!identities.empty()) {
+      const int drawn = engine::random::range(0, engine::truncate_to_int(static_cast<double>(identities.size())));
+      offer.ids.push_back(identities.at(static_cast<std::size_t>(drawn)).id);
+    }
+    const int k = offer.size();
+    std::vector<deskill> pool = deskill::process_deskill_data(*pool_text);
+    pool.insert(pool.end(), ordinary.begin(), ordinary.end());
+    deskill::process_special_deskill_remove(pool);
+    for (int i = 0; i < offer_size - k && !pool.empty(); ++i) {
+      const int drawn = engine::random::range(0, engine::truncate_to_int(static_cast<double>(pool.size())));
+      offer.ids.push_back(pool.at(static_cast<std::size_t>(drawn)).id);
+      pool.erase(pool.begin() + drawn);
+    }
+  }
+
+  if (engine::random::value() < 0.05f) {
+    offer.remove_drawn(1, 8);
+    offer.insert_drawn(1, 8, ids::deskill::tianming_zhiren);
+  }
+
+  switch (spe_id) {
+    case 0:
+      if (offer.holds(ids::deskill::shihuangzhe)) offer.remove_first(ids::deskill::shihuangzhe);
+      else offer.remove_drawn(1, 10);
+      offer.ids.insert(offer.ids.begin() + std::min(1, offer.size()), ids::deskill::miaoshou_tiancheng);
+      break;
+    case 1:
+      if (!offer.holds(ids::new_life::deskill::polan_wang)) {
+        offer.remove_drawn(1, 10);
+        offer.ids.push_back(ids::new_life::deskill::polan_wang);
+      }
+      offer.replace(0, ids::new_life::deskill::jinqian_jiaozhu);
+      break;
+    case 2: skill::add_skill(hero, ids::skill::jushou_zhiqu, 1); break;
+    case 3: offer.replace(1, ids::deskill::suiji_gongfa); break;
+    case 4: {
+      const int at = offer.draw_index(1, offer.size());
+      offer.replace(at < 0 ? offer.size() : at, ids::deskill::qixuan_xiti);
+      break;
+    }
+    default: break;
+  }
+
+  for (const auto& row : select_deskill_pantent->children()) engine::destroy(row);
+
+  if (!lock_deskill.empty()) {
+    for (int id : lock_deskill) {
+      offer.remove_first(id);
+      select_deskill_list.push_back(id);
+    }
+    const int trims = offer.size() + static_cast<int>(lock_deskill.size()) - level2 - 10;
+    for (int i = 0; i < trims; ++i) offer.remove_drawn(1, offer.size());
+    for (int id : lock_deskill) offer.insert_drawn(1, offer.size(), id);
+    lock_deskill.clear();
+  }
+
+  using ids::deskill::linghu_xuemai;
+  using ids::deskill::manli;
+  using ids::deskill::yaohuang_yimai;
+  if (offer.holds(manli) && offer.holds(yaohuang_yimai)) {
+    offer.remove_first(manli);
+    offer.remove_first(yaohuang_yimai);
+    offer.insert_drawn(1, offer.size(), ids::new_life::deskill::fused_89);
+  }
+  if (offer.holds(manli) && offer.holds(linghu_xuemai)) {
+    offer.remove_first(manli);
+    offer.remove_first(linghu_xuemai);
+    offer.insert_drawn(1, offer.size(), ids::new_life::deskill::fused_87);
+  }
+
+  const auto screen = self<game_base_ui>();
+  for (int id : offer.ids) {
+    const deskill& trait = trait_of(*this, id);
+    const auto row = engine::instantiate(deskill_button, select_deskill_pantent.get());
+    const auto marker = row->get_component<::game::deskill_button>();
+    marker->name_text->value = trait.name;
+    marker->id = id;
+    row->get_component<engine::image>()->sprite = deskill_rank_sprite.at(rank_picture(trait));
+    row->get_component<engine::button>()->on_click.add_listener([screen, id] { screen->deskill_row_click(id); });
+  }
+  for (int i = level2; i < 2; ++i) {
+    const auto row = engine::instantiate(deskill_button, select_deskill_pantent.get());
+    const auto marker = row->get_component<::game::deskill_button>();
+    marker->name_text->value = "未解锁";
+    marker->name_text->colour = {1, 1, 1, 1};
+    marker->id = 0;
+    row->get_component<engine::image>()->colour = {0, 0, 0, 1};
+  }
+}
+
+void game_base_ui::deskill_row_click(int id) {
+  const deskill& trait = trait_of(*this, id);
+  const int point = trait.point;
+  deskill_info_text->value =
+      trait.effect + "," + (point < 0 ? "额外增加天赋点:" + std::to_string(-static_cast<long long>(point)) : "");
+  remove_point_text->value = compose("消耗点数:{0}", {std::to_string(point >= 0 ? point : 0)});
+  deskill_name->value = trait.name;
+
+  const auto picked = std::find(select_deskill_list.begin(), select_deskill_list.end(), id);
+  if (picked != select_deskill_list.end()) {
+    std::vector<int> others = select_deskill_list;
+    others.erase(others.begin() + (picked - select_deskill_list.begin()));
+    if (max_point < summed_points(*this, others)) {
+      notice("无法取消选择该天赋,取消后需要剩余天赋点为正才能进行取消");
+    } else {
+      select_deskill_list = others;
+    }
+  } else {
+    int sum = summed_points(*this, select_deskill_list);
+    const bool drops_oldest = static_cast<int>(select_deskill_list.size()) >= can_select_deskill_num;
+    if (drops_oldest && !select_deskill_list.empty()) sum -= trait_of(*this, select_deskill_list.front()).point;
+    if (static_cast<long long>(max_point) - sum < point) {
+      notice("天赋点不足");
+      return;
+    }
+    select_deskill_list.push_back(id);
+    if (static_cast<int>(select_deskill_list.size()) > can_select_deskill_num) {
+      select_deskill_list.erase(select_deskill_list.begin());
+    }
+  }
+  point_text->value =
+      compose("{0}", {std::to_string(static_cast<long long>(max_point) - summed_points(*this, select_deskill_list))});
+}
+
+void game_base_ui::update_deskill_button_click() {
+  player_data data = player_data::load();
+  if (data.soul_fragment < 5) {
+    notice(no_fragments_for_roll);
+    return;
+  }
+  if (select_deskill_list.empty()) {
+    data.soul_fragment -= 5;
+    player_data::save(data);
+    creat_deskill();
+    now_soul_fragment_text->value = std::to_string(data.soul_fragment);
+    return;
+  }
+  int c = 0;
+  std::string names;
+  for (int id : select_deskill_list) {
+    const deskill& trait = trait_of(*this, id);
+    if (trait.is_special) continue;
+    ++c;
+    names += trait.name + " ";
+  }
+  std::string caption = compose("锁定 {0}将消耗{1}灵魂碎片(不想锁定天赋,请清空选择后点,刷新天赋)#身份天赋(每组天赋第一个)无法锁定#",
+                                {names, std::to_string(40LL * c)});
+  std::string spaced;
+  for (char ch : caption) {
+    if (ch == ' ') spaced += "\u00A0";
+    else spaced += ch;
+  }
+  lock_deskill_text->value = spaced;
+  sure_lock_button->on_click.remove_all_listeners();
+  const auto screen = self<game_base_ui>();
+  sure_lock_button->on_click.add_listener([screen, c] { screen->sure_lock_click(c); });
+  lock_deskill_plane->set_active(true);
+}
+
+void game_base_ui::sure_lock_click(int c) {
+  // The caption names the locks' part; the re-roll itself costs its 5 on top.
+  const long long price = 40LL * c + 5;
+  player_data data = player_data::load();
+  if (data.soul_fragment < price) {
+    notice(no_fragments_for_roll);
+    return;
+  }
+  data.soul_fragment = engine::clamp_to_int(data.soul_fragment - price);
+  player_data::save(data);
+  lock_deskill.clear();
+  for (int id : select_deskill_list) {
+    if (!trait_of(*this, id).is_special) lock_deskill.push_back(id);
+  }
+  creat_deskill();
+  now_soul_fragment_text->value = std::to_string(data.soul_fragment);
+  lock_deskill_plane->set_active(false);
+}
+
+void game_base_ui::clear_deskill_select_button_click() { select_deskill_list.clear(); }
+
+void game_base_ui::sure_select_deskill_button_click() {
+  player& hero = checked(p);
+  hero.this_deskills.insert(hero.this_deskills.end(), select_deskill_list.begin(), select_deskill_list.end());
+  select_deskill_plane->set_active(false);
+  game_plane->set_active(true);
+  add_point_plane->set_active(true);
+}
+
+int game_base_ui::get_spe_deskill_price(int id) const {
+  int price = 200;
+  if (id >= 0 && id < static_cast<int>(std::size(special_starts))) price = special_starts[id].price;
+  if (player_data::load().ad_count == 20) price = engine::truncate_to_int(static_cast<float>(price) * 0.1f);
+  return price;
+}
+
+void game_base_ui::special_player_button_click() {
+  special_player_plane->set_active(true);
+  for (const auto& row : all_special_player_transform->children()) engine::destroy(row);
+  const auto screen = self<game_base_ui>();
+  for (int i = 0; i < static_cast<int>(std::size(special_starts)); ++i) {
+    const auto row = engine::instantiate(special_player_item_perfab, all_special_player_transform.get());
+    row->child(0)->get_component<engine::text>()->value = special_starts[i].label;
+    row->get_component<engine::button>()->on_click.add_listener([screen, i] { screen->special_player_row_click(i); });
+  }
+  now_soul_fragment_num_text->value = std::to_string(player_data::load().soul_fragment);
+}
+
+void game_base_ui::special_player_row_click(int index) {
+  spe_id = index;
+  special_player_info->value = special_starts[static_cast<std::size_t>(index)].info;
+  special_player_remove_soul->value = compose("消耗{0}碎片", {std::to_string(get_spe_deskill_price(index))});
+}
+
+void game_base_ui::spe_back_button_click() {
+  spe_id = -1;
+  special_player_plane->set_active(false);
+  select_race_plane->set_active(true);
+}
+
+void game_base_ui::sure_spe_p_button_click() {
+  // Confirming with no start chosen buys nothing.
+  if (spe_id < 0) return;
+  const int price = get_spe_deskill_price(spe_id);
+  player_data data = player_data::load();
+  if (data.soul_fragment < price) {
+    notice("灵魂碎片不足,可以观看广告获得额外碎片哦！");
+    return;
+  }
+  data.soul_fragment -= price;
+  player_data::save(data);
+  special_player_plane->set_active(false);
+  switch (spe_race) {
+    case race::sprite: sprite_button_click(); break;
+    case race::doll: doll_button_click(); break;
+    default: man_button_click(); break;
+  }
+}
+
+void game_base_ui::spe_man_toggle_value_change(bool on) {
+  if (!on) return;
+  spe_race = race::man;
+  spe_sprite_toggle->set_is_on(false);
+  spe_doll_toggle->set_is_on(false);
+}
+void game_base_ui::spe_sprite_toggle_value_change(bool on) {
+  if (!on) return;
+  spe_race = race::sprite;
+  spe_man_toggle->set_is_on(false);
+  spe_doll_toggle->set_is_on(false);
+}
+void game_base_ui::spe_doll_toggle_value_change(bool on) {
+  if (!on) return;
+  spe_race = race::doll;
+  spe_man_toggle->set_is_on(false);
+  spe_sprite_toggle->set_is_on(false);
+}
 
 // TODO(stub): the manager's advert panel (main_manager.open_ad_plane).
 void game_base_ui::open_ad_plane() {}

@@ -2,6 +2,9 @@
 
 #include "engine/ui/layout.hpp"
 #include "world/checked.hpp"
+#include "world/map_tool.hpp"
+#include "world/text_format.hpp"
+#include "shell/main_manager.hpp"
 
 #include "life/game_base_ui.hpp"
 #include "panels/game_controls.hpp"
@@ -36,6 +39,7 @@ void build_map(game_base_ui& ui, engine::game_object& view) {
 
 void build(game_base_ui& ui, engine::game_object& canvas) {
   ui.small_map_plane = game_panel(canvas, "small_map_plane", false);
+  holder(*ui.small_map_plane, "small_map_transform");
   auto move = game_panel(canvas, "move_place_ask_plane", false);
   ui.move_place_ask_plane = move;
   ui.move_place_ask_text = game_label(*move, "move_place_ask_text", "");
@@ -58,7 +62,52 @@ void bind(game_base_ui& ui) {
 
 const panel_group travel_panels{&build_map, &build, &bind};
 
-// TODO(stub): the place list of the travel map.
-void game_base_ui::big_button_click(const std::vector<int>&) {}
+namespace {
+
+// A journey: the region and the cost are those of the press, whatever region is chosen after.
+void ask_to_move(game_base_ui& ui, const std::string& region, int place, const std::string& place_name, int cost) {
+  ui.move_place_ask_text->value =
+      compose("你是否确定要消耗{0}行动力去{1}-{2}", {std::to_string(cost), region, place_name});
+  ui.move_place_ask_plane->set_active(true);
+  ui.sure_move_button->on_click.remove_all_listeners();
+  const auto screen = ui.self<game_base_ui>();
+  ui.sure_move_button->on_click.add_listener([screen, region, place, cost] {
+    game_base_ui& here = screen.get();
+    if (place == checked(here.sp).now_place) {
+      main_manager::global_tips("你已经在这个地方了", 0);
+    } else if (game_base_ui::check_remove_ac_point(cost)) {
+      map_tool::move(region, place);
+      // A shown action panel goes; it shows the new place's activities when opened again.
+      if (here.ac_plane->active_self()) here.ac_plane->set_active(false);
+    }
+    here.move_place_ask_plane->set_active(false);
+  });
+  ui.big_map_plane->set_active(true);
+}
+
+}  // namespace
+
+void game_base_ui::big_button_click(const std::vector<int>& places) {
+  const special_value& world = checked(sp);
+  const std::string region = world.now_select_zhouname_move_to.value_or("");
+  const auto list = small_map_plane->child(0);
+  for (const auto& row : list->children()) engine::destroy(row);
+  const auto names = map_tool::get_map_name_dictionary();
+  const int cost = region == world.now_stay_zhouname ? 5 : 15;
+  const auto screen = self<game_base_ui>();
+  for (int place : places) {
+    const auto found = names.find(place);
+    const std::string name = found == names.end() ? std::string() : found->second;
+    const auto row = engine::instantiate(ordinary_black_small_button, list.get());
+    row->child(0)->get_component<engine::text>()->value = name;
+    row->get_component<engine::button>()->on_click.add_listener(
+        [screen, region, place, name, cost] { ask_to_move(screen.get(), region, place, name, cost); });
+  }
+  const auto back = engine::instantiate(ordinary_black_small_button, list.get());
+  back->child(0)->get_component<engine::text>()->value = "返回";
+  back->get_component<engine::button>()->on_click.add_listener([screen] { screen->big_map_plane->set_active(true); });
+  small_map_plane->set_active(true);
+  big_map_plane->set_active(false);
+}
 
 }  // namespace game

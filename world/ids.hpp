@@ -1029,6 +1029,31 @@ inline constexpr std::array rebirth_levels = {rebirth_level::trait_points, rebir
 // Achievement handbook entries from this id on are endings, known by the ending's own id.
 inline constexpr int first_ending_id = 1000;
 }  // namespace shell
+// The ids a new life's trait offer, its start and its action panel name.
+namespace new_life {
+namespace deskill {
+// The fusions of the offer (蛮力 with 妖皇遗脉, then 蛮力 with 灵狐血脉): never drawn, only made.
+inline constexpr int fused_89 = 42;
+inline constexpr int fused_87 = 43;
+// What special start 1 puts into the offer: its identity trait and 破烂王.
+inline constexpr int jinqian_jiaozhu = 39;
+inline constexpr int polan_wang = 38;
+}  // namespace deskill
+// The action panel's own activities, and the run that keeps its extra activities away.
+namespace event {
+inline constexpr int xiulian_lingli = 391;
+inline constexpr int duanlian_shenti = 390;
+inline constexpr int tupo_sanxiu = 555;
+inline constexpr int neidan_didian = 481;
+inline constexpr int queued_run = 322;
+}  // namespace event
+// The rebirth levels that shape the offer are named with the title menu's (trait_points,
+// trait_picks, trait_offers).
+inline constexpr std::array deskills = {deskill::fused_89, deskill::fused_87, deskill::jinqian_jiaozhu,
+                                        deskill::polan_wang};
+inline constexpr std::array events = {event::xiulian_lingli, event::duanlian_shenti, event::tupo_sanxiu,
+                                      event::neidan_didian, event::queued_run};
+}  // namespace new_life
 
 namespace detail {
 
@@ -1131,7 +1156,7 @@ inline constexpr auto all_deskills = detail::joined(std::array{
     deskill::jingmai_jinduan, deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti,
     deskill::tianzong_qicai, deskill::linghui, deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu,
     deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai},
-    combat::deskills, combat::more_deskills, characters::deskills, steps::deskills);
+    combat::deskills, combat::more_deskills, characters::deskills, steps::deskills, new_life::deskills);
 inline constexpr auto all_combos = detail::joined(
     std::array{combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao}, combat::combos, combat::more_combos,
     characters::combos, steps::combos);
@@ -1149,7 +1174,7 @@ inline constexpr auto all_events = detail::joined(
                event::caiji_caoyao_qingmingshan, event::wanjianchi, event::caiji_caoyao_taohuayuan,
                event::taolin_shenchu},
     std::array{event::shanhai_jinsheng_kaohe, event::shanhai_jiucha, event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng, event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen, event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan, event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong, event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo, event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou, event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu, event::huangzai_fight},
-    event::ordinary_pool, events::events, characters::events, steps::events, combat::events);
+    event::ordinary_pool, events::events, characters::events, steps::events, combat::events, new_life::events);
 // A fight is checked as the event that prepares it.
 inline constexpr auto all_fights = detail::joined(fight::can_run, combat::fights, combat::more_fights);
 inline constexpr auto all_buffs = detail::joined(std::array{buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang,

@@ -36,8 +36,9 @@ struct game_scene_fixture : ::testing::Test {
   std::vector<engine::log_entry> logged;
   // The titles of the tutorial popups the screen opened with, oldest first.
   std::vector<std::string> opening_tutorials;
-  // Whether the screen opened on the race panel.
+  // Whether the screen opened on the race panel, with the game panel hidden under it.
   bool race_panel_opened = false;
+  bool game_panel_hidden = false;
   engine::log::token listening = 0;
 
   void SetUp() override {
@@ -52,6 +53,7 @@ struct game_scene_fixture : ::testing::Test {
     // What the screen opened with, before the fixture clears it away as a person would once a
     // race is chosen and the first tutorials are read: then nothing covers the main screen.
     race_panel_opened = ui().select_race_plane->active_self();
+    game_panel_hidden = !ui().game_plane->active_self();
     for (const auto& child : ui().object().children()) {
       if (const auto popup = child->get_component<game::course_plane>()) {
         opening_tutorials.push_back(popup->title->value);
@@ -59,6 +61,7 @@ struct game_scene_fixture : ::testing::Test {
       }
     }
     ui().select_race_plane->set_active(false);
+    ui().game_plane->set_active(true);
     rt.frames(1);
     ui().sp->max_ac_point = 60;
     ui().sp->ac_point = 240;

@@ -48,6 +48,7 @@ TEST_F(game_screen, a_new_world_is_seeded_with_its_pools_and_the_first_tutorials
   EXPECT_THAT(activity_names(sp().extra_activaty_list), Contains(extra.name));
   EXPECT_THAT(activity_names(sp().area_maps.at(0)), Contains("聚宝坊"));
   EXPECT_TRUE(race_panel_opened);
+  EXPECT_TRUE(game_panel_hidden) << "nothing of the main screen can be pressed before a life exists";
 
   ASSERT_EQ(opening_tutorials.size(), 2u);
   EXPECT_EQ(opening_tutorials.front(), "教程:" + game::course::get_course_list().at(1).name);

@@ -86,9 +86,10 @@ TEST_F(title_menu, the_combination_tab_skips_two_entries_and_numbers_the_rest) {
   player_data::save(record);
   menu().show_combo_handbook();
   const auto shown_rows = rows();
-  ASSERT_EQ(shown_rows.size(), 10u);  // 12 entries, the 7th and 8th kept secret
-  EXPECT_EQ(shown_rows.at(0), "<size=100>1.???</size>\n效果:???\n组合:流落皇室+样貌普通");
-  EXPECT_EQ(shown_rows.at(6), "<size=100>7.山野精魅</size>\n效果:与凡人结交时更易得其好感。\n组合:精怪+样貌出众");
+  ASSERT_EQ(shown_rows.size(), 13u);  // 15 entries, the 7th and 8th kept secret
+  EXPECT_EQ(shown_rows.at(0), "<size=100>1.???</size>\n效果:???\n组合:知天命+天命之人+天眼");
+  EXPECT_EQ(shown_rows.at(6),
+            "<size=100>7.儒将</size>\n效果:将门的胆气与书香的机变,让你在败局中总能全身而退。\n组合:将门之后+书香门第");
 }
 
 TEST_F(title_menu, the_achievement_tab_knows_achievements_by_place_and_endings_by_id) {

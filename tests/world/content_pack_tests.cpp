@@ -197,11 +197,11 @@ const broken_case broken_cases[] = {
      [](game::content_pack& p) {
        rewrite<game::deskill>(p.ordinary_deskill_textasset, [](auto& traits) {
          for (auto& d : traits) {
-           if (d.id == 30) d.id = 69;
+           if (d.id == 30) d.id = 71;
          }
        });
      },
-     "*_deskill.json", "id 30", "missing: the traits hold ids 1 to 69 without gaps"},
+     "*_deskill.json", "id 30", "missing: the traits hold ids 1 to 71 without gaps"},
     {"an_item_out_of_its_place",
      [](game::content_pack& p) { rewrite<game::item>(p.wupin_textasset, [](auto& goods) { goods.at(18).id = 20; }); },
      "wupin.json", "entry 18", "id 20, but an item is found at the index of its id"},
