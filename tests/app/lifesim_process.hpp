@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs the built lifesim as a child process for the tests of the program as a whole: standard
-// input from /dev/null, standard output and error into files that the test reads.
+// input from /dev/null or a file of commands, standard output and error into files that the test
+// reads.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -25,7 +26,7 @@ namespace app_test {
 
 class lifesim_process {
 public:
-  explicit lifesim_process(std::vector<std::string> arguments) {
+  explicit lifesim_process(std::vector<std::string> arguments, const std::string& input = "/dev/null") {
     static int runs = 0;
     auto stem = std::filesystem::temp_directory_path() /
                 ("lifesim-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
@@ -37,7 +38,7 @@ public:
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "lifesim_process.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+// A headless session of the real program on a fresh data folder: the commands go in as lines,
+// one answer comes out for each.
+struct headless_session : ::testing::Test {
+  std::filesystem::path folder;
+
+  void SetUp() override {
+    std::random_device seed;
+    folder = std::filesystem::temp_directory_path() /
+             ("lifesim-new-life-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::vector<json> play(const std::vector<json>& commands) {
+    const auto input = folder / "commands.jsonl";
+    {
+      std::ofstream out(input);
+      for (const json& c : commands) out << c.dump() << '\n';
+    }
+    app_test::lifesim_process game({"--headless", "--data-dir", (folder / "data").string(), "--seed", "7"},
+                                   input.string());
+    EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0) << game.err();
+    std::vector<json> answers;
+    std::istringstream lines(game.out());
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
+
+  static std::vector<std::string> captions(const json& buttons, const std::string& name) {
+    std::vector<std::string> found;
+    for (const json& b : buttons.at("buttons")) {
+      if (b.at("name") == name) found.push_back(b.at("caption"));
+    }
+    return found;
+  }
+};
+
+json click(const std::string& text) { return {{"cmd", "click"}, {"text", text}}; }
+json click_name(const std::string& name) { return {{"cmd", "click"}, {"name", name}}; }
+json frames(int n) { return {{"cmd", "frames"}, {"n", n}}; }
+
+TEST_F(headless_session, a_new_life_from_the_title_to_its_first_event) {
+  const std::vector<json> answers = play({
+      frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"),  // the first tutorials
+      click("人族"), frames(2), {{"cmd", "buttons"}},                              // 7: the offer
+      click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2),
+      click("随机分配"), click_name("sure_add_point_button"), frames(30), {{"cmd", "texts"}},  // 14
+      {{"cmd", "quit"}},
+  });
+  ASSERT_EQ(answers.size(), 16u);
+  for (const json& a : answers) EXPECT_TRUE(a.at("ok").get<bool>()) << a.dump();
+
+  // The offer: ten traits, two rows a rebirth level would open, and its controls; nothing under it.
+  const std::vector<std::string> rows = captions(answers.at(7), "deskill_button");
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "未解锁"), 2);
+  EXPECT_THAT(rows.back(), "未解锁");
+  EXPECT_TRUE(captions(answers.at(7), "next_time_button").empty()) << "the main screen waits for the life";
+
+  // After the traits and the points, the life has started: the calendar, the place, the year's
+  // action points, and its first event open.
+  std::vector<std::string> texts = answers.at(14).at("texts").get<std::vector<std::string>>();
+  EXPECT_THAT(texts, ::testing::Contains("当前位置:中州—九罗城"));
+  EXPECT_THAT(texts, ::testing::Contains("行动力:"));
+  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("获得散修境界")));
+}
+
+}  // namespace
