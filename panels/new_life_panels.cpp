@@ -537,7 +537,7 @@ void game_base_ui::spe_doll_toggle_value_change(bool on) {
   spe_sprite_toggle->set_is_on(false);
 }
 
-// TODO(stub): the manager's advert panel (main_manager.open_ad_plane).
-void game_base_ui::open_ad_plane() {}
+// The advert panel, where soul fragments are earned, is the persistent manager's.
+void game_base_ui::open_ad_plane() { m->open_ad_plane(); }
 
 }  // namespace game
