@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lifesim_process.hpp"
+#include "tests/support/fresh_installation.hpp"
 
 namespace {
 
@@ -21,15 +21,10 @@ using nlohmann::json;
 // A headless session of the real program on a fresh data folder: the commands go in as lines,
 // one answer comes out for each.
 struct headless_session : ::testing::Test {
-  std::filesystem::path folder;
+  test_support::fresh_installation installation{"new-life"};
+  std::filesystem::path folder = installation.data_folder();
 
-  void SetUp() override {
-    std::random_device seed;
-    folder = std::filesystem::temp_directory_path() /
-             ("lifesim-new-life-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void SetUp() override { std::filesystem::create_directories(folder); }
 
   std::vector<json> play(const std::vector<json>& commands) {
     const auto input = folder / "commands.jsonl";
