@@ -3,9 +3,11 @@
 // catalogue lookups against parsing their assets. Each figure is a ratio measured in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,13 +148,30 @@ BENCHMARK(message_log)->Arg(40)->Arg(400)->Arg(4'000)->Unit(benchmark::kMicrosec
 struct lookup_case {
   std::string name;
   std::function<void()> lookup;
+  std::function<void()> lookup_and_read;
   std::function<void()> parse;
 };
 
-// The case of a lookup and the parse of `text` as a T.
+// What a caller of a lookup reads at the least: the one record it asked for, or the first record
+// of a list (a list copies each record when it is first reached).
+template <class T>
+void reach_first(const T& found) {
+  benchmark::DoNotOptimize(found);
+}
+template <class Element>
+void reach_first(const game::catalogue::fresh_list<Element>& found) {
+  if (!found.empty()) benchmark::DoNotOptimize(found.front());
+}
+template <class Element>
+void reach_first(const std::optional<game::catalogue::fresh_list<Element>>& found) {
+  reach_first(found.value());
+}
+inline void reach_first(const game::catalogue::name_map& found) { benchmark::DoNotOptimize(found.value_or(0, "")); }
+
+// The case of a lookup (with the first record it hands out) and the parse of `text` as a T.
 template <class T, class Lookup>
 lookup_case case_of(std::string_view name, Lookup lookup, const std::string& text) {
-  return {std::string(name), [lookup] { benchmark::DoNotOptimize(lookup()); },
+  return {std::string(name), [lookup] { benchmark::DoNotOptimize(lookup()); }, [lookup] { reach_first(lookup()); },
           [&text] { benchmark::DoNotOptimize(game::json::from_text<T>(text)); }};
 }
 
@@ -168,7 +187,7 @@ std::vector<lookup_case> lookup_cases(const game::content_pack& m) {
         break;
       }
       case content_kind::traits: {
-        const std::string& text = m.*asset.text;
+        const game::asset_text& text = m.*asset.text;
         cases.push_back(case_of<std::vector<deskill>>(name, [&text] { return deskill::process_deskill_data(text); }, text));
         break;
       }
@@ -211,12 +230,12 @@ std::vector<lookup_case> lookup_cases(const game::content_pack& m) {
             name, [] { return map_tool::get_map_name_dictionary(); }, m.*asset.text));
         break;
       case content_kind::nature_names: {
-        const std::string& text = m.*asset.text;
+        const game::asset_text& text = m.*asset.text;
         cases.push_back(case_of<std::map<int, std::string>>(name, [&text] { return catalogue::map_names(text); }, text));
         break;
       }
       case content_kind::technique_syllables: {
-        const std::string& text = m.*asset.text;
+        const game::asset_text& text = m.*asset.text;
         cases.push_back(
             case_of<std::vector<std::string>>(name, [&text] { return catalogue::records<std::string>(text); }, text));
         break;
@@ -227,29 +246,41 @@ std::vector<lookup_case> lookup_cases(const game::content_pack& m) {
   return cases;
 }
 
-// Every asset kind: how many times faster its lookup is than parsing it (the goal: 25 or more).
+// Every asset kind: how many times faster its lookup is than parsing it (the goal: 25 or more),
+// and the same for a lookup together with the copy of the first record it hands out, which a list
+// makes only when that record is reached (least_times_faster_reading_one).
 void catalogue_lookup(benchmark::State& state) {
   real_screen screen;
   const auto cases = lookup_cases(game::content::texts());
   std::vector<double> looked(cases.size());
+  std::vector<double> read(cases.size());
   std::vector<double> parsed(cases.size());
+  // Each side runs a batch between two clock readings, so that the clock's own cost (near that of
+  // a small lookup) does not count as the lookup's.
+  constexpr int batch = 16;
+  const auto timed = [](const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int n = 0; n < batch; ++n) step();
+    return seconds(std::chrono::steady_clock::now() - start).count();
+  };
   for (auto _ : state) {
     for (std::size_t at = 0; at < cases.size(); ++at) {
-      const auto start = std::chrono::steady_clock::now();
-      cases.at(at).lookup();
-      const auto middle = std::chrono::steady_clock::now();
-      cases.at(at).parse();
-      parsed.at(at) += seconds(std::chrono::steady_clock::now() - middle).count();
-      looked.at(at) += seconds(middle - start).count();
+      const lookup_case& one = cases.at(at);
+      looked.at(at) += timed(one.lookup);
+      read.at(at) += timed(one.lookup_and_read);
+      parsed.at(at) += timed(one.parse);
     }
   }
   double slowest = 1e300;
+  double slowest_reading = 1e300;
   for (std::size_t at = 0; at < cases.size(); ++at) {
     const double faster = parsed.at(at) / looked.at(at);
     state.counters["x_" + cases.at(at).name] = faster;
-    if (faster < slowest) slowest = faster;
+    slowest = std::min(slowest, faster);
+    slowest_reading = std::min(slowest_reading, parsed.at(at) / read.at(at));
   }
   state.counters["least_times_faster"] = slowest;
+  state.counters["least_times_faster_reading_one"] = slowest_reading;
 }
 BENCHMARK(catalogue_lookup)->Unit(benchmark::kMillisecond);
 

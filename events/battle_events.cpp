@@ -44,9 +44,7 @@ bool listed(const int (&list)[N], int id) {
 game_base_ui& screen() { return game_base_ui::instance.get(); }
 
 std::string place_name(int place) {
-  const auto names = map_tool::get_map_name_dictionary();
-  const auto found = names.find(place);
-  return found == names.end() ? std::string() : found->second;
+  return map_tool::get_map_name_dictionary().value_or(place, "");
 }
 
 void prepare(event_system& panel, event_talk& shown) {

@@ -192,9 +192,7 @@ void add_place_monster(game_base_ui& ui) {
   const int place = ui.sp->now_place;
   const auto found = places.find(place);
   const place_factor f = found == places.end() ? place_factor{0.8f, 1.4f, any_element} : found->second;
-  const auto names = map_tool::get_map_name_dictionary();
-  const auto name = names.find(place);
-  ui.enemy_qianzhui = (name == names.end() ? std::string() : name->second) + "的";
+  ui.enemy_qianzhui = map_tool::get_map_name_dictionary().value_or(place, "") + "的";
   const float f1 = engine::random::range(f.low, f.high);
   const float f2 = engine::random::range(f.low, f.high);
   ui.creat_a_enemy("妖物", true, truncate_to_int(static_cast<float>(ui.p->strength) * f1),

@@ -270,8 +270,8 @@ void game_base_ui::creat_deskill() {
   if (spe_id == 1 || spe_id == 2) hero.this_race = race::sprite;
   if (spe_id == 2) max_point -= 3;
 
-  const std::string* identity = nullptr;
-  const std::string* pool_text = nullptr;
+  const asset_text* identity = nullptr;
+  const asset_text* pool_text = nullptr;
   switch (hero.this_race) {
     case race::man: identity = &m->man_special_deskill_textasset; pool_text = &m->man_deskill_textasset; break;
     case race::sprite: identity = &m->sprite_special_deskill_textasset; pool_text = &m->sprite_deskill_textasset; break;

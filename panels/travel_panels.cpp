@@ -96,8 +96,7 @@ void game_base_ui::big_button_click(const std::vector<int>& places) {
   const int cost = region == world.now_stay_zhouname ? 5 : 15;
   const auto screen = self<game_base_ui>();
   for (int place : places) {
-    const auto found = names.find(place);
-    const std::string name = found == names.end() ? std::string() : found->second;
+    const std::string name = names.value_or(place, "");
     const auto row = engine::instantiate(ordinary_black_small_button, list.get());
     row->child(0)->get_component<engine::text>()->value = name;
     row->get_component<engine::button>()->on_click.add_listener(

@@ -33,9 +33,9 @@ public:
   engine::object_template all_achievement_combo_small_perfab;
   std::vector<std::string> combo_achievement_button_bg;
   engine::ref<engine::button> achievement_button;
-  std::string combo_handbook_class_textasset;
+  asset_text combo_handbook_class_textasset;
   engine::ref<engine::button> combo_small_button;
-  std::string achievement_handbook_class_textasset;
+  asset_text achievement_handbook_class_textasset;
   engine::ref<engine::button> achievement_small_button;
   engine::ref<engine::button> load_save_button;
   engine::ref<engine::game_object> load_save_plane;

@@ -25,8 +25,8 @@ engine::text& label_of(engine::game_object& card, card_child at) {
 }
 
 // The entry at a place of a list; a place outside it (negative ones too) throws.
-template <class T>
-const T& checked_at(const std::vector<T>& list, int place) {
+template <class List>
+const auto& checked_at(const List& list, int place) {
   return list.at(static_cast<std::size_t>(place));
 }
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::vector<achievement_handbook_class> achievement_handbook_class::process_achievement_handbook_class_data(
-    std::string_view text) {
+catalogue::fresh_list<achievement_handbook_class> achievement_handbook_class::process_achievement_handbook_class_data(
+    const asset_text& text) {
   return catalogue::records<achievement_handbook_class>(text);
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/asset_text.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -16,7 +18,7 @@ struct achievement_handbook_class {
   std::string info;
 
   // The handbook entries that a handbook asset holds.
-  static std::vector<achievement_handbook_class> process_achievement_handbook_class_data(std::string_view text);
+  static catalogue::fresh_list<achievement_handbook_class> process_achievement_handbook_class_data(const asset_text& text);
 };
 LIFESIM_RECORD(achievement_handbook_class, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(info))
 

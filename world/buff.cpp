@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::vector<std::shared_ptr<buff>> buff::get_buff_list() {
+catalogue::fresh_list<std::shared_ptr<buff>> buff::get_buff_list() {
   return catalogue::shared_records<buff>(content::texts().buff_textasset);
 }
 

@@ -7,6 +7,7 @@
 
 #include "world/buff_type.hpp"
 #include "world/json/record_layout.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -23,7 +24,7 @@ struct buff {
   buff_type buff_Type = buff_type::none;
 
   // A fresh list of all buffs of the catalogue; the id is the list index.
-  static std::vector<std::shared_ptr<buff>> get_buff_list();
+  static catalogue::fresh_list<std::shared_ptr<buff>> get_buff_list();
 };
 LIFESIM_RECORD(buff, LIFESIM_FIELD(id), LIFESIM_FIELD(year), LIFESIM_FIELD(add_year), LIFESIM_FIELD(name),
                LIFESIM_FIELD(info), LIFESIM_FIELD(is_update), LIFESIM_FIELD(value1), LIFESIM_FIELD(value2),

@@ -1,8 +1,7 @@
 #include "world/catalogue.hpp"
 
-
 namespace game::catalogue {
 
-std::map<int, std::string> map_names(std::string_view text) { return parsed<std::map<int, std::string>>(text); }
+name_map map_names(const asset_text& text) { return name_map(kept<std::map<int, std::string>>(text)); }
 
 }  // namespace game::catalogue

@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::vector<combo_handbook_class> combo_handbook_class::process_combo_handbook_class_data(std::string_view text) {
+catalogue::fresh_list<combo_handbook_class> combo_handbook_class::process_combo_handbook_class_data(const asset_text& text) {
   return catalogue::records<combo_handbook_class>(text);
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/asset_text.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -17,7 +19,7 @@ struct combo_handbook_class {
   std::string info;
 
   // The handbook entries that a handbook asset holds.
-  static std::vector<combo_handbook_class> process_combo_handbook_class_data(std::string_view text);
+  static catalogue::fresh_list<combo_handbook_class> process_combo_handbook_class_data(const asset_text& text);
 };
 LIFESIM_RECORD(combo_handbook_class, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(combo), LIFESIM_FIELD(info))
 

@@ -137,7 +137,7 @@ private:
   // that does not parse; the ids found where the lookups look go into `found`.
   template <class Record>
   std::vector<std::optional<std::vector<Record>>> check_parts(const content_asset& asset, std::set<int>& found) {
-    const std::vector<std::string>& parts = pack_.*asset.numbered;
+    const std::vector<asset_text>& parts = pack_.*asset.numbered;
     std::vector<std::optional<std::vector<Record>>> lists;
     for (std::size_t n = 0; n < parts.size(); ++n) {
       const std::string file = asset.part_file_name(n);

@@ -19,19 +19,26 @@ std::string read_asset(const std::filesystem::path& file) {
 }
 
 // The files of a numbered asset, in number order, up to the first number that has none.
-std::vector<std::string> read_numbered_assets(const std::filesystem::path& folder, const content_asset& asset) {
-  std::vector<std::string> parts;
+std::vector<asset_text> read_numbered_assets(const std::filesystem::path& folder, const content_asset& asset) {
+  std::vector<asset_text> parts;
   for (std::size_t number = 0;; ++number) {
     const auto file = folder / asset.part_file_name(number);
     if (!std::filesystem::exists(file)) break;
-    parts.push_back(read_asset(file));
+    parts.emplace_back(read_asset(file));
   }
   if (parts.empty()) throw std::runtime_error("content asset missing: " + (folder / asset.file_name()).string());
   return parts;
 }
 
-std::weak_ptr<const content_pack>& registered() {
-  static std::weak_ptr<const content_pack> pack;
+// The registered pack: its handle tells whether it is still there, the pointer is what it holds
+// (reading it needs no count of its own, and a lookup asks for the pack at every call).
+struct registration {
+  std::weak_ptr<const content_pack> handle;
+  const content_pack* pack = nullptr;
+};
+
+registration& registered() {
+  static registration pack;
   return pack;
 }
 
@@ -61,12 +68,17 @@ void content_pack::load_assets(const std::filesystem::path& folder) {
 namespace content {
 
 const content_pack& texts() {
-  const std::shared_ptr<const content_pack> pack = registered().lock();
-  if (!pack) throw std::logic_error("no content pack is loaded: the persistent manager is missing");
-  return *pack;
+  const registration& now = registered();
+  if (now.pack == nullptr || now.handle.expired()) {
+    throw std::logic_error("no content pack is loaded: the persistent manager is missing");
+  }
+  return *now.pack;
 }
 
-void install(std::weak_ptr<const content_pack> pack) { registered() = std::move(pack); }
+void install(std::weak_ptr<const content_pack> pack) {
+  const std::shared_ptr<const content_pack> held = pack.lock();
+  registered() = {std::move(pack), held.get()};
+}
 
 const content_asset* item_asset(item_type kind) {
   for (const content_asset& asset : content_assets) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/asset_text.hpp"
 #include "world/item_type.hpp"
 #include "world/team_type.hpp"
 
@@ -18,44 +19,44 @@ namespace game {
 // fifty to an asset. The persistent manager derives from this and registers itself when it wakes;
 // the rules read it through content::texts().
 struct content_pack {
-  std::string doll_deskill_textasset;
-  std::string doll_special_deskill_textasset;
-  std::string man_deskill_textasset;
-  std::string man_special_deskill_textasset;
-  std::string ordinary_deskill_textasset;
-  std::string sprite_deskill_textasset;
-  std::string sprite_special_deskill_textasset;
-  std::string special_player_deskill_textasset;
-  std::vector<std::string> all_event_talk_textasset;
-  std::vector<std::string> all_skill_textasset;
-  std::string gongfa_textasset;
-  std::string danyao_textasset;
-  std::string lingbao_textasset;
-  std::string god_item_textasset;
-  std::string fabao_textasset;
-  std::string wupin_textasset;
-  std::string zhuangbei_textasset;
-  std::string huochong_danyao_textasset;
-  std::string fight_item_textasset;
-  std::string fire_textasset;
-  std::string food_textasset;
-  std::string food_mate_textasset;
-  std::string body_art_gongfa_textasset;
-  std::string poisonous_insects_textasset;
-  std::string map_name_textasset;
-  std::string all_extra_activaty_textasset;
-  std::string ordinary_task_textasset;
-  std::string hehuan_task_textasset;
-  std::string shanhai_task_textasset;
-  std::string wangui_task_textasset;
-  std::string fengu_task_textasset;
-  std::string course_textasset;
-  std::string npc_nature_name_textasset;
-  std::string life_skill_textasset;
-  std::string buff_textasset;
-  std::string rebirth_level_textasset;
+  asset_text doll_deskill_textasset;
+  asset_text doll_special_deskill_textasset;
+  asset_text man_deskill_textasset;
+  asset_text man_special_deskill_textasset;
+  asset_text ordinary_deskill_textasset;
+  asset_text sprite_deskill_textasset;
+  asset_text sprite_special_deskill_textasset;
+  asset_text special_player_deskill_textasset;
+  std::vector<asset_text> all_event_talk_textasset;
+  std::vector<asset_text> all_skill_textasset;
+  asset_text gongfa_textasset;
+  asset_text danyao_textasset;
+  asset_text lingbao_textasset;
+  asset_text god_item_textasset;
+  asset_text fabao_textasset;
+  asset_text wupin_textasset;
+  asset_text zhuangbei_textasset;
+  asset_text huochong_danyao_textasset;
+  asset_text fight_item_textasset;
+  asset_text fire_textasset;
+  asset_text food_textasset;
+  asset_text food_mate_textasset;
+  asset_text body_art_gongfa_textasset;
+  asset_text poisonous_insects_textasset;
+  asset_text map_name_textasset;
+  asset_text all_extra_activaty_textasset;
+  asset_text ordinary_task_textasset;
+  asset_text hehuan_task_textasset;
+  asset_text shanhai_task_textasset;
+  asset_text wangui_task_textasset;
+  asset_text fengu_task_textasset;
+  asset_text course_textasset;
+  asset_text npc_nature_name_textasset;
+  asset_text life_skill_textasset;
+  asset_text buff_textasset;
+  asset_text rebirth_level_textasset;
   // Plain text, not JSON.
-  std::string thanks_text;
+  asset_text thanks_text;
 
   virtual ~content_pack() = default;
 
@@ -74,8 +75,8 @@ enum class content_kind { items, traits, events, skills, tasks, buffs, tutorials
 struct content_asset {
   std::string_view stem;
   content_kind kind;
-  std::string content_pack::*text = nullptr;
-  std::vector<std::string> content_pack::*numbered = nullptr;
+  asset_text content_pack::*text = nullptr;
+  std::vector<asset_text> content_pack::*numbered = nullptr;
   // The item kind of an item asset, the sect of a sect's task asset.
   std::optional<item_type> items_of = std::nullopt;
   std::optional<team_type> tasks_of = std::nullopt;

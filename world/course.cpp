@@ -6,7 +6,7 @@
 
 namespace game {
 
-std::vector<course> course::get_course_list() {
+catalogue::fresh_list<course> course::get_course_list() {
   return catalogue::records<course>(content::texts().course_textasset);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct course {
   // Shows tutorial id in a popup on the game screen, unless this installation has seen it.
   static void display_course(int id);
   // A fresh list of all tutorials; the id is the list index.
-  static std::vector<course> get_course_list();
+  static catalogue::fresh_list<course> get_course_list();
 };
 LIFESIM_RECORD(course, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(info))
 

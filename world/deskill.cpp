@@ -9,7 +9,7 @@
 
 namespace game {
 
-std::vector<deskill> deskill::process_deskill_data(std::string_view text) {
+catalogue::fresh_list<deskill> deskill::process_deskill_data(const asset_text& text) {
   return catalogue::records<deskill>(text);
 }
 
@@ -18,7 +18,7 @@ std::vector<deskill> deskill::get_all_deskill() {
   std::vector<deskill> all;
   for (const content_asset& asset : content_assets) {
     if (asset.kind != content_kind::traits) continue;
-    const std::vector<deskill> part = process_deskill_data(m.*asset.text);
+    const catalogue::fresh_list<deskill> part = process_deskill_data(m.*asset.text);
     all.insert(all.end(), part.begin(), part.end());
   }
   // Equal ids keep the order of the assets, as the original's neighbour-swapping sort did.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/asset_text.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -20,7 +22,7 @@ struct deskill {
   std::string effect;
 
   // The traits that one trait asset holds.
-  static std::vector<deskill> process_deskill_data(std::string_view text);
+  static catalogue::fresh_list<deskill> process_deskill_data(const asset_text& text);
   // A fresh list of the traits of all eight assets, sorted by id: trait t is entry t - 1.
   static std::vector<deskill> get_all_deskill();
   // Takes the first trait 25 out of a trait list, if it holds one.

@@ -7,7 +7,7 @@ namespace game {
 
 std::shared_ptr<event_talk> event_talk::get_event_data_by_id(int id) {
   const content_pack& m = content::texts();
-  const std::string& asset = m.all_event_talk_textasset.at(static_cast<std::size_t>(id / events_per_asset));
+  const asset_text& asset = m.all_event_talk_textasset.at(static_cast<std::size_t>(id / events_per_asset));
   return catalogue::shared_record<event_talk>(asset, id % events_per_asset);
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::vector<extra_activaty> extra_activaty::get_extra_activaty_list() {
+catalogue::fresh_list<extra_activaty> extra_activaty::get_extra_activaty_list() {
   return catalogue::records<extra_activaty>(content::texts().all_extra_activaty_textasset);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct extra_activaty {
   int point = 0;
 
   // A fresh list of all extra activities; the id is the list index.
-  static std::vector<extra_activaty> get_extra_activaty_list();
+  static catalogue::fresh_list<extra_activaty> get_extra_activaty_list();
 };
 LIFESIM_RECORD(extra_activaty, LIFESIM_FIELD(id), LIFESIM_FIELD(name), LIFESIM_FIELD(info),
                LIFESIM_FIELD(add_event), LIFESIM_FIELD(point))

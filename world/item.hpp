@@ -14,6 +14,7 @@
 #include "world/item_type.hpp"
 #include "world/json/record_layout.hpp"
 #include "world/skill.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -23,6 +24,8 @@ struct player;
 // stack is known by its id, its kind and its rank; `num` is its count.
 struct item {
   using list = std::vector<std::shared_ptr<item>>;
+  // A kind's catalogue records as fresh objects, each copied when first reached.
+  using catalogue_list = catalogue::fresh_list<std::shared_ptr<item>>;
 
   // Technique books that every character may read, whatever its elements.
   static const std::vector<int> no_limit_gongfa;
@@ -82,7 +85,7 @@ struct item {
   static std::shared_ptr<item> copy_extra_body_art_book(int id);
 
   // A fresh list of every record of that kind's asset; no list for a kind outside 0-12.
-  static std::optional<list> get_item_list(item_type kind);
+  static std::optional<catalogue_list> get_item_list(item_type kind);
 
   // Gains num pieces of item id of that kind (at its catalogue rank).
   static void add_item_to_bag(player& p, int id, item_type kind, int num);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::optional<item::list> item::get_item_list(item_type kind) {
+std::optional<item::catalogue_list> item::get_item_list(item_type kind) {
   const content_asset* asset = content::item_asset(kind);
   if (asset == nullptr) return std::nullopt;
   return catalogue::shared_records<item>(content::texts().*asset->text);

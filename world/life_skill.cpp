@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::vector<std::shared_ptr<life_skill>> life_skill::get_life_skill_list() {
+catalogue::fresh_list<std::shared_ptr<life_skill>> life_skill::get_life_skill_list() {
   return catalogue::shared_records<life_skill>(content::texts().life_skill_textasset);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -25,7 +26,7 @@ struct life_skill {
   std::vector<int> level_up_exp;
 
   // A fresh list of all life skills of the catalogue; the id is the list index.
-  static std::vector<std::shared_ptr<life_skill>> get_life_skill_list();
+  static catalogue::fresh_list<std::shared_ptr<life_skill>> get_life_skill_list();
   // Whether l holds a life skill with that id.
   static bool Contains(const std::vector<std::shared_ptr<life_skill>>& l, int id);
   // The first life skill of l with that id, or null.

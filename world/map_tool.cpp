@@ -54,7 +54,7 @@ const std::vector<std::pair<int, std::vector<event_acdata>>> start_activities = 
 
 }  // namespace
 
-std::map<int, std::string> map_tool::get_map_name_dictionary() {
+catalogue::name_map map_tool::get_map_name_dictionary() {
   return catalogue::map_names(content::texts().map_name_textasset);
 }
 

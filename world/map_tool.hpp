@@ -4,6 +4,7 @@
 #include <string>
 
 #include "world/team_type.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct map_tool {
   static int area_num;
 
   // A fresh map of place id to place name, read from the content pack.
-  static std::map<int, std::string> get_map_name_dictionary();
+  static catalogue::name_map get_map_name_dictionary();
   // Builds the places' activity lists and the regions' place lists of a new life.
   static void map_start(special_value& sp);
   // Moves the main player to a place of a region and shows it on the location label.

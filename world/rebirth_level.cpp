@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::vector<rebirth_level> rebirth_level::get_list() {
+catalogue::fresh_list<rebirth_level> rebirth_level::get_list() {
   return catalogue::records<rebirth_level>(content::texts().rebirth_level_textasset);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/json/record_layout.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ struct rebirth_level {
   std::vector<std::string> info;
 
   // A fresh list of all rebirth levels, in the order of their asset.
-  static std::vector<rebirth_level> get_list();
+  static catalogue::fresh_list<rebirth_level> get_list();
 };
 LIFESIM_RECORD(rebirth_level, LIFESIM_FIELD(name), LIFESIM_FIELD(money), LIFESIM_FIELD(info))
 

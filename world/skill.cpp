@@ -63,14 +63,14 @@ std::shared_ptr<skill> skill::get_skill_by_id(int id) {
     return world_state().extra_body_art_skill.at(static_cast<std::size_t>(id - first_extra_body_art_id));
   }
   const content_pack& m = content::texts();
-  const std::string& asset = m.all_skill_textasset.at(static_cast<std::size_t>(id / skills_per_asset));
+  const asset_text& asset = m.all_skill_textasset.at(static_cast<std::size_t>(id / skills_per_asset));
   return catalogue::shared_record<skill>(asset, id % skills_per_asset);
 }
 
 int skill::get_all_skill_count() {
   const content_pack& m = content::texts();
-  const auto& last_asset = catalogue::parsed<std::vector<skill>>(last_of(m.all_skill_textasset));
-  return add_clamped(last_of(last_asset).id, 1);
+  const auto last_asset = catalogue::kept<std::vector<skill>>(last_of(m.all_skill_textasset));
+  return add_clamped(last_of(*last_asset).id, 1);
 }
 
 bool skill::Contains(const std::vector<std::shared_ptr<skill>>& l, int id) { return first_of(l, id) != l.end(); }

@@ -16,11 +16,11 @@ void task::add_process(int value) {
   live_game().update_small_tips(line, small_tips_type::task, true);
 }
 
-std::vector<std::shared_ptr<task>> task::get_ordinary_task_list() {
+catalogue::fresh_list<std::shared_ptr<task>> task::get_ordinary_task_list() {
   return catalogue::shared_records<task>(content::texts().ordinary_task_textasset);
 }
 
-std::optional<std::vector<std::shared_ptr<task>>> task::get_zongmen_task_list(team_type type) {
+std::optional<catalogue::fresh_list<std::shared_ptr<task>>> task::get_zongmen_task_list(team_type type) {
   const content_asset* asset = content::task_asset(type);
   if (asset == nullptr) return std::nullopt;
   return catalogue::shared_records<task>(content::texts().*asset->text);

@@ -10,6 +10,7 @@
 #include "world/json/record_layout.hpp"
 #include "world/task_type.hpp"
 #include "world/team_type.hpp"
+#include "world/fresh_list.hpp"
 
 namespace game {
 
@@ -27,9 +28,9 @@ struct task {
   void add_process(int value);
 
   // A fresh list of the ordinary tasks.
-  static std::vector<std::shared_ptr<task>> get_ordinary_task_list();
+  static catalogue::fresh_list<std::shared_ptr<task>> get_ordinary_task_list();
   // A fresh list of a sect's tasks; no list for sects without tasks.
-  static std::optional<std::vector<std::shared_ptr<task>>> get_zongmen_task_list(team_type type);
+  static std::optional<catalogue::fresh_list<std::shared_ptr<task>>> get_zongmen_task_list(team_type type);
 };
 LIFESIM_RECORD(task, LIFESIM_FIELD(type), LIFESIM_FIELD(small_type), LIFESIM_FIELD(max_process),
                LIFESIM_FIELD(now_process), LIFESIM_FIELD(task_info), LIFESIM_FIELD(name), LIFESIM_FIELD(reward))

@@ -54,8 +54,8 @@ TEST_F(answer_handlers, tempering_queues_its_text_behind_the_answers_own_goto) {
 
 TEST_F(answer_handlers, the_goto_opens_first_then_the_texts_last_queued_first) {
   // The answer of 232 made to lead to 12: the text queued before the press is A, the handler's B.
-  std::string& part = ui().m->all_event_talk_textasset.at(232 / 50);
-  part = game::replace_all(part, R"("select_goto": [-4], "select_item": ["咬牙淬炼"])",
+  game::asset_text& part = ui().m->all_event_talk_textasset.at(232 / 50);
+  part = game::replace_all(part.str(), R"("select_goto": [-4], "select_item": ["咬牙淬炼"])",
                            R"("select_goto": [12], "select_item": ["咬牙淬炼"])");
   serve({232});
   game::event_system::add_string_event("甲");

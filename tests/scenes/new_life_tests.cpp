@@ -69,7 +69,7 @@ struct new_life : game_scene_test::game_scene_fixture {
     }
     FAIL() << "trait " << id << " is not offered";
   }
-  static std::vector<int> ids_of(const std::string& text) {
+  static std::vector<int> ids_of(const game::asset_text& text) {
     std::vector<int> found;
     for (const auto& t : game::deskill::process_deskill_data(text)) found.push_back(t.id);
     return found;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "world_fixture.hpp"
 #include "world/buff.hpp"
@@ -10,6 +11,7 @@
 #include "world/event_talk.hpp"
 #include "world/item.hpp"
 #include "world/json/json.hpp"
+#include "world/map_tool.hpp"
 #include "world/skill.hpp"
 #include "world/task.hpp"
 
@@ -45,7 +47,7 @@ TEST_F(catalogue, events_are_split_fifty_to_an_asset) {
 }
 
 TEST_F(catalogue, the_skill_count_is_the_last_id_of_the_last_asset_plus_one) {
-  pack->all_skill_textasset = {skill_asset(0, 50), skill_asset(50, 28)};
+  pack->all_skill_textasset = {game::asset_text(skill_asset(0, 50)), game::asset_text(skill_asset(50, 28))};
   EXPECT_EQ(game::skill::get_all_skill_count(), 78);
   EXPECT_EQ(game::skill::get_skill_by_id(77)->id, 77);
   pack->all_skill_textasset.clear();
@@ -82,6 +84,23 @@ TEST_F(catalogue, every_lookup_hands_out_objects_of_its_own) {
   game::buff::get_buff_list().at(6)->year = 99;
   EXPECT_EQ(game::buff::get_buff_list().at(6)->year, 0);
 
+  // Within one list a change stays: the list holds its own objects, made when first reached.
+  auto pills = game::item::get_item_list(item_type::danyao).value();
+  pills.at(2)->num = 4;
+  EXPECT_EQ(pills.at(2)->num, 4);
+  EXPECT_EQ(pills.at(2), *std::next(pills.begin(), 2));
+  const game::item::list whole = pills;  // a plain list copies the rest and keeps the changed one
+  EXPECT_EQ(whole.size(), pills.size());
+  EXPECT_EQ(whole.at(2), pills.at(2));
+  EXPECT_THROW(pills.at(pills.size()), std::out_of_range);
+
+  auto places = game::map_tool::get_map_name_dictionary();
+  places.at(0) = "改过的地名";
+  EXPECT_EQ(places.at(0), "改过的地名");
+  EXPECT_NE(game::map_tool::get_map_name_dictionary().at(0), "改过的地名");
+  EXPECT_EQ(places.value_or(-5, "无名"), "无名");
+  EXPECT_THROW(places.at(-5), std::out_of_range);
+
   // A changed asset text is read anew, not served from what was read before.
   pack->buff_textasset = R"([{"id":0,"name":"新状态"}])";
   EXPECT_EQ(game::buff::get_buff_list().at(0)->name, "新状态");
@@ -91,7 +110,7 @@ TEST_F(catalogue, traits_are_merged_and_sorted_and_equal_ids_keep_their_asset_or
   pack->sprite_deskill_textasset = R"([{"id":3,"name":"丙"},{"id":1,"name":"甲"}])";
   pack->sprite_special_deskill_textasset = R"([{"id":2,"name":"先"}])";
   pack->man_deskill_textasset = R"([{"id":2,"name":"后"},{"id":25,"name":"天命"}])";
-  for (std::string* asset : {&pack->man_special_deskill_textasset, &pack->doll_deskill_textasset,
+  for (game::asset_text* asset : {&pack->man_special_deskill_textasset, &pack->doll_deskill_textasset,
                              &pack->doll_special_deskill_textasset, &pack->ordinary_deskill_textasset,
                              &pack->special_player_deskill_textasset}) {
     *asset = "[]";

@@ -98,7 +98,7 @@ TEST_F(content_pack, the_lists_hold_what_the_panels_show) {
 
 TEST_F(content_pack, places_and_natures_in_use_have_names) {
   const auto places = game::map_tool::get_map_name_dictionary();
-  for (int place = 0; place <= 22; ++place) EXPECT_TRUE(places.count(place)) << place;
+  for (int place = 0; place <= 22; ++place) EXPECT_TRUE(places.contains(place)) << place;
   const auto natures = game::json::from_text<std::map<int, std::string>>(pack->npc_nature_name_textasset);
   for (int nature : {0, 1, 4, 6, 7, 10, 11}) EXPECT_TRUE(natures.count(nature)) << nature;
   EXPECT_FALSE(pack->thanks_text.empty());
@@ -165,10 +165,10 @@ TEST_F(content_pack, the_events_that_sects_timers_and_disasters_queue_say_what_t
 
 TEST_F(content_pack, the_title_menu_handbooks_read) {
   const auto folder = game::content_pack::text_folder();
-  EXPECT_FALSE(game::combo_handbook_class::process_combo_handbook_class_data(read_file(folder / "combo_handbook_class.json")).empty());
-  EXPECT_FALSE(game::achievement_handbook_class::process_achievement_handbook_class_data(
-                   read_file(folder / "achievement_handbook_class.json"))
-                   .empty());
+  const game::asset_text combos(read_file(folder / "combo_handbook_class.json"));
+  const game::asset_text achievements(read_file(folder / "achievement_handbook_class.json"));
+  EXPECT_FALSE(game::combo_handbook_class::process_combo_handbook_class_data(combos).empty());
+  EXPECT_FALSE(game::achievement_handbook_class::process_achievement_handbook_class_data(achievements).empty());
 }
 
 TEST_F(content_pack, a_missing_asset_is_an_error_of_loading) {
@@ -177,8 +177,8 @@ TEST_F(content_pack, a_missing_asset_is_an_error_of_loading) {
 
 // A list asset rewritten with one change to its records.
 template <class Record, class Change>
-void rewrite(std::string& text, Change change) {
-  auto records = game::json::from_text<std::vector<Record>>(text);
+void rewrite(game::asset_text& text, Change change) {
+  auto records = game::json::from_text<std::vector<Record>>(text.str());
   change(records);
   text = game::json::to_text(records);
 }
