@@ -20,10 +20,13 @@ namespace {
 using anchor = engine::layout::anchor;
 
 // The notice panel in the middle of the screen: its text and the end-of-life screen's two
-// controls, which plain notices hide.
+// controls, which plain notices hide. Its cover is off for plain notices, which pass while the
+// player plays on; the end-of-life screen turns it on, since the life under it is over.
 void add_tips_plane(engine::game_object& root, main_manager& m) {
   auto plane = add_panel(root, "tips_plane", palette::veil, anchor::middle_center);
   plane->get_component<engine::layout>()->width = 320;
+  m.tips_cover = plane->add_component<engine::input_blocker>();
+  m.tips_cover->set_enabled(false);
   m.tips_text = add_label(*plane, "tips_text", "", 17);
   m.tips_text->colour = palette::paper;
   auto row = plane->add_child("tips_buttons");
@@ -145,6 +148,8 @@ void add_ad_plane(engine::game_object& root, main_manager& m) {
 }
 
 // The stand-in advertising service's own panel: the advert, its countdown and its close control.
+// A device shows its advert over everything, the end-of-life screen included, so it comes after
+// the notices.
 void add_advert_service(engine::game_object& root) {
   auto service = root.add_component<advert_service>();
   auto plane = add_panel(root, "advert_plane", palette::veil, anchor::fill);
@@ -173,9 +178,9 @@ void build_start_scene() {
   m->is_cut_text = false;
   add_rebirth_level_plane(*root, *m);
   add_ad_plane(*root, *m);
-  add_advert_service(*root);
   add_tips_plane(*root, *m);
   add_info_plane(*root, *m);
+  add_advert_service(*root);
   add_bug_plane(*root, *m);
 
   auto start = engine::game_object::create("start_scene");

@@ -171,6 +171,8 @@ void main_manager::global_tips(const std::string& s, int button_mode) {
     const auto me = m.self<main_manager>();
     m.tips_button1->on_click.add_listener([me] { me->back_to_menu(); });
     m.tips_button2->on_click.add_listener([me] { me->double_reward(); });
+    // The life is over: nothing below the screen acts any more, until this manager goes with it.
+    m.tips_cover->set_enabled(true);
     m.is_end_screen_ = true;
   } else if (button_mode == 0) {
     m.tips_button1->object().set_active(false);

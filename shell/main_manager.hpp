@@ -14,6 +14,7 @@
 #include "engine/ref.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "world/content_pack.hpp"
@@ -43,9 +44,11 @@ public:
   bool is_test_build = false;
   // The content-reduced mode: softer texts and fewer activities.
   bool is_cut_text = false;
-  // The notice panel, its text and the two controls of the end-of-life screen.
+  // The notice panel, its text and the two controls of the end-of-life screen, and the cover that
+  // the end-of-life screen lays over every screen below it.
   engine::ref<engine::text> tips_text;
   engine::ref<engine::game_object> tips_plane;
+  engine::ref<engine::input_blocker> tips_cover;
   engine::ref<engine::button> tips_button1;
   engine::ref<engine::button> tips_button2;
   // Soul fragments of the life that just ended.

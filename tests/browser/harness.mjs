@@ -74,15 +74,29 @@ export const byName = (name) => `[data-name="${name}"]`;
 export const labelOf = (name) => `${byName(name)} > .label`;
 
 // Records every WebSocket the page opens in window.__sockets, so that a test can close one as a
-// dropped connection would, and count the page's reconnects. Runs before the page's own script.
+// dropped connection would, and count the page's reconnects; and every input the page sends in
+// window.__inputs ({ seq, kind, id }) with the game's answer once it comes ("ok", or why not), so
+// that a test knows when a click has been applied. Runs before the page's own script.
 export async function watchSockets(page) {
   await page.addInitScript(() => {
     const Real = window.WebSocket;
     window.__sockets = [];
+    window.__inputs = [];
     window.WebSocket = class extends Real {
       constructor(...args) {
         super(...args);
         window.__sockets.push(this);
+        this.addEventListener("message", (e) => {
+          const message = JSON.parse(e.data);
+          if (message.type !== "answer") return;
+          const input = window.__inputs.find((i) => i.seq === message.seq && i.answer === undefined);
+          if (input) input.answer = message.ok ? "ok" : String(message.error);
+        });
+      }
+      send(text) {
+        const { seq, kind, id } = JSON.parse(text);
+        window.__inputs.push({ seq, kind, id });
+        return super.send(text);
       }
     };
   });

@@ -77,6 +77,7 @@ struct game_scene_fixture : ::testing::Test {
   game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }
   game::special_value& sp() const { return *ui().sp; }
   game::player& p() const { return *ui().p; }
+  game::main_manager& m() const { return engine::find_object_of_type<game::main_manager>().get(); }
 
   // The first error or exception of the log stream, for the message of a failed check.
   std::string first_error() const {

@@ -38,7 +38,6 @@ struct rule_steps : game_scene_test::game_scene_fixture {
   }
 
   std::string log() const { return ui().small_tips_text->value; }
-  game::main_manager& m() const { return engine::find_object_of_type<game::main_manager>().get(); }
 
   // A power of `each` in all five elements, with the strength that goes with it.
   void set_elements(int each) {

@@ -28,7 +28,6 @@ struct saving : game_scene_test::game_scene_fixture {
     game_scene_test::game_scene_fixture::TearDown();
   }
 
-  game::main_manager& m() const { return engine::find_object_of_type<game::main_manager>().get(); }
   std::string notice() const { return m().tips_text->value; }
 
   int saves_counted() const { return game::base_save::load_data<save_date>(save_date::counters_file(1)).save_time; }

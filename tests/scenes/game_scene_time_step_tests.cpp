@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/routine.hpp"
@@ -13,6 +14,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 using time_step = game_scene_test::game_scene_fixture;
@@ -184,6 +186,25 @@ TEST_F(life_span, the_life_ends_by_age_and_drops_what_else_was_waiting) {
   logged.clear();
   ui().next_time(false, false, -1);
   EXPECT_FALSE(seen("衰老而死")) << "no warning at 118";
+}
+
+TEST_F(life_span, once_the_life_has_ended_the_screen_under_its_reward_takes_no_more_presses) {
+  p().life = 30;
+  p().age = 29;
+  sp().ac_point = 0;
+  ui().next_time(false, false, -1);
+  rt.frames(1);
+  press(only_panel().select_items.at(0));
+  ASSERT_TRUE(m().tips_button1->object().active_in_hierarchy()) << "the end-of-life screen";
+  std::string answer = "not answered";
+  rt.post_input({engine::input_event::kind::click, ui().next_time_button->object().id()},
+                [&](const std::optional<std::string>& problem) { answer = problem.value_or("taken"); });
+  rt.advance(3);
+  EXPECT_THAT(answer, HasSubstr("covered")) << "the year press";
+  EXPECT_EQ(p().age, 30) << "a dead life lives no further year";
+  EXPECT_THAT(open_ids(), IsEmpty());
+  press(m().tips_button1);
+  EXPECT_EQ(rt.scene_name(), "start") << "its own controls still act";
 }
 
 TEST_F(life_span, the_span_counts_the_race_and_the_extra_years_within_their_caps) {
