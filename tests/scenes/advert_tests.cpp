@@ -132,4 +132,31 @@ TEST_F(adverts, the_doubled_reward_pays_twice_and_returns_to_the_start_a_second_
   EXPECT_FALSE(std::filesystem::exists(game::save_date::life_folder(1)));
 }
 
+// The verdict of a doubled reward is still on its way from the service's thread when the life is
+// left (as 返回菜单 leaves it: the plain reward is paid, the manager goes and the start scene
+// brings a fresh one): the verdict was handed to the old manager, and goes with it. The new
+// manager hears nothing, pays nothing more and does not leave the title a second time.
+TEST_F(adverts, a_verdict_still_queued_for_a_manager_that_is_gone_is_dropped) {
+  click("start_button");
+  rt.frames(1);
+  auto& ui = game::game_base_ui::instance.get();
+  ui.p = game::player::creat_player();
+  game::save_date::save(*ui.sp, 1);
+  game::main_manager::toreward();
+  manager().reward = 37;
+  rt.advance(game::advert_service::load_seconds + 0.1);
+  const auto old = managers().front();
+  click("tips_button2");
+  watch_to_the_end();
+  // Give the service's thread time to hand the verdict over before the next frame drains it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  old->back_to_menu();
+  rt.advance(2.0);
+  ASSERT_EQ(managers().size(), 1u);
+  EXPECT_NE(managers().front(), old);
+  EXPECT_EQ(player_data::load().soul_fragment, 137) << "the plain reward only";
+  EXPECT_EQ(player_data::load().ad_count, 0);
+  EXPECT_NE(tips(), "获得74灵魂碎片");
+}
+
 }  // namespace
