@@ -39,6 +39,22 @@ struct adverts : scenes_test::game_fixture {
     }
     ASSERT_TRUE(done());
   }
+  // A life that ended with 37 fragments, whose doubling advert is watched to its end; the manager
+  // of that life.
+  engine::ref<game::main_manager> watch_the_doubling_advert() {
+    click("start_button");
+    rt.frames(1);
+    auto& ui = game::game_base_ui::instance.get();
+    ui.p = game::player::creat_player();
+    game::save_date::save(*ui.sp, 1);
+    game::main_manager::toreward();
+    manager().reward = 37;
+    rt.advance(game::advert_service::load_seconds + 0.1);
+    const auto old = managers().front();
+    click("tips_button2");
+    watch_to_the_end();
+    return old;
+  }
   // Watches the advert that the service shows to its end and closes it.
   void watch_to_the_end() {
     ASSERT_TRUE(service().advert_plane->active_self());
@@ -110,17 +126,7 @@ TEST_F(adverts, the_daily_limit_and_a_refused_verdict_pay_nothing) {
 }
 
 TEST_F(adverts, the_doubled_reward_pays_twice_and_returns_to_the_start_a_second_later) {
-  click("start_button");
-  rt.frames(1);
-  auto& ui = game::game_base_ui::instance.get();
-  ui.p = game::player::creat_player();
-  game::save_date::save(*ui.sp, 1);
-  game::main_manager::toreward();
-  manager().reward = 37;
-  rt.advance(game::advert_service::load_seconds + 0.1);
-  const auto old = managers().front();
-  click("tips_button2");
-  watch_to_the_end();
+  const auto old = watch_the_doubling_advert();
   until([] { return player_data::load().soul_fragment == 174; });
   EXPECT_EQ(tips(), "获得74灵魂碎片");
   EXPECT_FALSE(manager().tips_button1->object().active_self());
@@ -137,17 +143,7 @@ TEST_F(adverts, the_doubled_reward_pays_twice_and_returns_to_the_start_a_second_
 // brings a fresh one): the verdict was handed to the old manager, and goes with it. The new
 // manager hears nothing, pays nothing more and does not leave the title a second time.
 TEST_F(adverts, a_verdict_still_queued_for_a_manager_that_is_gone_is_dropped) {
-  click("start_button");
-  rt.frames(1);
-  auto& ui = game::game_base_ui::instance.get();
-  ui.p = game::player::creat_player();
-  game::save_date::save(*ui.sp, 1);
-  game::main_manager::toreward();
-  manager().reward = 37;
-  rt.advance(game::advert_service::load_seconds + 0.1);
-  const auto old = managers().front();
-  click("tips_button2");
-  watch_to_the_end();
+  const auto old = watch_the_doubling_advert();
   // Give the service's thread time to hand the verdict over before the next frame drains it.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   old->back_to_menu();
