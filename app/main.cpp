@@ -50,9 +50,11 @@ std::string page_address(const std::string& host, int port, const std::string& t
 // tells the open pages that the game has ended.
 int serve(engine::runtime& rt, const command_line& options) {
   std::string token = front::make_access_token();
+  // The pack's own pictures and sounds, then what the build made for it (the music).
+  front::media_folders media = {engine::app::content_path(), LIFESIM_BUILT_MEDIA_DIR};
   front::web_server server(
       [&rt](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
-      engine::app::content_path(), token, game_name);
+      media, token, game_name);
   int port = server.bind(options.host, options.port);
   rt.add_frame_end_listener([&] { server.publish(front::snapshot_text(rt)); });
   server.publish(front::snapshot_text(rt));

@@ -86,7 +86,7 @@ void page_update(benchmark::State& state) {
   rt.start(0);
   front::web_server server(
       [&rt](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
-      LIFESIM_CONTENT_FOR_BENCH, bench_token, "bench");
+      {LIFESIM_CONTENT_FOR_BENCH}, bench_token, "bench");
   int port = server.bind("127.0.0.1", 0);
   rt.add_frame_end_listener([&] { server.publish(front::snapshot_text(rt)); });
   server.publish(front::snapshot_text(rt));

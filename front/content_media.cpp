@@ -22,17 +22,22 @@ std::optional<media_file> read_media(const std::filesystem::path& file, const ch
   return media;
 }
 
-std::vector<std::string> names_in(const std::filesystem::path& folder, std::initializer_list<std::string_view> endings) {
+// The allowed names with one of these endings in the subfolder of every folder, sorted, each once.
+std::vector<std::string> names_in(const media_folders& folders, const char* subfolder,
+                                  std::initializer_list<std::string_view> endings) {
   std::vector<std::string> names;
   std::error_code failure;
-  for (auto it = std::filesystem::directory_iterator(folder, failure); !failure && it != std::filesystem::directory_iterator();
-       it.increment(failure)) {
-    if (!it->is_regular_file(failure)) continue;
-    auto file = it->path().filename().string();
-    for (auto ending : endings) {
-      auto stem = file.substr(0, file.size() >= ending.size() ? file.size() - ending.size() : 0);
-      if (file.ends_with(ending) && is_media_name(stem)) names.push_back(stem);
+  for (auto& folder : folders) {
+    for (auto it = std::filesystem::directory_iterator(folder / subfolder, failure);
+         !failure && it != std::filesystem::directory_iterator(); it.increment(failure)) {
+      if (!it->is_regular_file(failure)) continue;
+      auto file = it->path().filename().string();
+      for (auto ending : endings) {
+        auto stem = file.substr(0, file.size() >= ending.size() ? file.size() - ending.size() : 0);
+        if (file.ends_with(ending) && is_media_name(stem)) names.push_back(stem);
+      }
     }
+    failure.clear();
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -41,11 +46,9 @@ std::vector<std::string> names_in(const std::filesystem::path& folder, std::init
 
 }  // namespace
 
-std::vector<std::string> picture_names(const std::filesystem::path& content) { return names_in(content / "pictures", {".png"}); }
+std::vector<std::string> picture_names(const media_folders& folders) { return names_in(folders, "pictures", {".png"}); }
 
-std::vector<std::string> sound_names(const std::filesystem::path& content) {
-  return names_in(content / "sounds", {".ogg", ".wav"});
-}
+std::vector<std::string> sound_names(const media_folders& folders) { return names_in(folders, "sounds", {".ogg", ".wav"}); }
 
 bool is_media_name(std::string_view name) {
   return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
@@ -53,15 +56,21 @@ bool is_media_name(std::string_view name) {
          });
 }
 
-std::optional<media_file> find_picture(const std::filesystem::path& content, std::string_view name) {
+std::optional<media_file> find_picture(const media_folders& folders, std::string_view name) {
   if (!is_media_name(name)) return std::nullopt;
-  return read_media(content / "pictures" / (std::string(name) + ".png"), "image/png");
+  for (auto& folder : folders) {
+    if (auto png = read_media(folder / "pictures" / (std::string(name) + ".png"), "image/png")) return png;
+  }
+  return std::nullopt;
 }
 
-std::optional<media_file> find_sound(const std::filesystem::path& content, std::string_view name) {
+std::optional<media_file> find_sound(const media_folders& folders, std::string_view name) {
   if (!is_media_name(name)) return std::nullopt;
-  if (auto ogg = read_media(content / "sounds" / (std::string(name) + ".ogg"), "audio/ogg")) return ogg;
-  return read_media(content / "sounds" / (std::string(name) + ".wav"), "audio/wav");
+  for (auto& folder : folders) {
+    if (auto ogg = read_media(folder / "sounds" / (std::string(name) + ".ogg"), "audio/ogg")) return ogg;
+    if (auto wav = read_media(folder / "sounds" / (std::string(name) + ".wav"), "audio/wav")) return wav;
+  }
+  return std::nullopt;
 }
 
 }  // namespace front

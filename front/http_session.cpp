@@ -81,10 +81,10 @@ response route(const server_core& core, const request_head& request, bool keep) 
   constexpr std::string_view pictures = "/pictures/";
   constexpr std::string_view png = ".png";
   if (path.starts_with(pictures) && path.ends_with(png) && path.size() > pictures.size() + png.size()) {
-    return media(find_picture(core.content, path.substr(pictures.size(), path.size() - pictures.size() - png.size())), keep);
+    return media(find_picture(core.media, path.substr(pictures.size(), path.size() - pictures.size() - png.size())), keep);
   }
   constexpr std::string_view sounds = "/sounds/";
-  if (path.starts_with(sounds)) return media(find_sound(core.content, path.substr(sounds.size())), keep);
+  if (path.starts_with(sounds)) return media(find_sound(core.media, path.substr(sounds.size())), keep);
   if (path.size() > 1 && path.find('/', 1) == std::string_view::npos) {
     if (auto file = find_page_file(path.substr(1)); file && file->name != "index.html" && file->name != "refused.html") {
       auto out = answer(http::status::ok, file->content_type, std::string(file->body), keep);

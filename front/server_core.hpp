@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "front/content_media.hpp"
 #include "front/request_check.hpp"
 #include "front/server_limits.hpp"
 #include "front/web_server.hpp"
@@ -46,7 +47,7 @@ private:
 struct server_core {
   server_limits limits;
   access_rules rules;
-  std::filesystem::path content;
+  media_folders media;
   std::string title;
   web_server::input_sink post_input;
   std::string hello;  // the first message of every socket: which pictures and sounds exist

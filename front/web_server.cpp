@@ -49,19 +49,19 @@ void deliver_newest(server_core& core) {
   }
 }
 
-std::string hello_message(const std::filesystem::path& content) {
-  return json_text({{"type", "hello"}, {"pictures", picture_names(content)}, {"sounds", sound_names(content)}});
+std::string hello_message(const media_folders& media) {
+  return json_text({{"type", "hello"}, {"pictures", picture_names(media)}, {"sounds", sound_names(media)}});
 }
 
 }  // namespace
 
-web_server::web_server(input_sink post_input, std::filesystem::path content, std::string token, std::string title,
+web_server::web_server(input_sink post_input, media_folders media, std::string token, std::string title,
                        server_limits limits)
     : core_(std::make_unique<server_core>()) {
   core_->limits = limits;
   core_->rules.token = std::move(token);
-  core_->hello = hello_message(content);
-  core_->content = std::move(content);
+  core_->hello = hello_message(media);
+  core_->media = std::move(media);
   core_->title = std::move(title);
   core_->post_input = std::move(post_input);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/runtime.hpp"
+#include "front/content_media.hpp"
 #include "front/server_limits.hpp"
 #include "front/snapshot_store.hpp"
 
@@ -30,8 +31,8 @@ struct listen_error : std::runtime_error {
 //   GET /?token=T                        the page
 //   GET /page.js, /page.css, /favicon.svg ?token=T   its script, style and icon
 //   GET /socket?token=T (WebSocket)      the page's socket: snapshots out, inputs in (page_socket)
-//   GET /pictures/NAME.png?token=T       content/pictures/NAME.png
-//   GET /sounds/NAME?token=T             content/sounds/NAME.ogg or .wav
+//   GET /pictures/NAME.png?token=T       pictures/NAME.png of the first media folder that has it
+//   GET /sounds/NAME?token=T             sounds/NAME.ogg or .wav, likewise
 // A request without the token, or with a Host header (or a socket's Origin) that names another
 // address, gets 403 and a short page that says which address to open; two Host headers get 400,
 // a header block or a body past the limits 431 or 413.
@@ -40,7 +41,8 @@ public:
   // Takes an input and the reply to give once the game applied it; safe to call from any thread.
   using input_sink = std::function<void(engine::input_event, engine::input_reply)>;
 
-  web_server(input_sink post_input, std::filesystem::path content, std::string token, std::string title,
+  // Pictures and sounds come from the media folders: the content pack first (content_media.hpp).
+  web_server(input_sink post_input, media_folders media, std::string token, std::string title,
              server_limits limits = {});
   ~web_server();
   web_server(const web_server&) = delete;

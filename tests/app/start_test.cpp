@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "lifesim_process.hpp"
 #include "tests/front/page_client.hpp"
@@ -69,6 +70,33 @@ TEST(checked_start, a_second_game_on_a_used_port_says_so_and_the_first_plays_on)
   EXPECT_EQ(page_test::status_of(port, page_test::get_request(port, "/?token=" + token)), 200);
   first.stop();
   EXPECT_EQ(first.wait(std::chrono::seconds(1)), 0);
+}
+
+// The music the build made is served beside the pack's own sounds, as Ogg, and the page is told
+// that it is there, so it asks for it.
+TEST(served_media, the_program_serves_the_built_music_clip_as_audio_ogg) {
+  scratch place;
+  lifesim_process game({"--no-open", "--port", "0", "--data-dir", (place.root / "data").string(), "--test-scene"});
+  int port = game.printed_port(std::chrono::seconds(30));
+  ASSERT_NE(port, 0) << game.err();
+  auto printed = game.out();
+  auto token = printed.substr(printed.find("?token=") + 7, 32);
+
+  page_test::raw_connection connection(port);
+  connection.send(page_test::get_request(port, "/sounds/music?token=" + token));
+  auto answer = connection.read_all();
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 200);
+  EXPECT_THAT(answer, HasSubstr("Content-Type: audio/ogg\r\n"));
+  std::ifstream clip(LIFESIM_MUSIC_CLIP, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(clip), {});
+  ASSERT_TRUE(bytes.starts_with("OggS"));
+  auto body = answer.find("\r\n\r\n");
+  EXPECT_TRUE(body != std::string::npos && answer.substr(body + 4) == bytes) << "the body is the built clip";
+
+  page_test::page_client page(port, token);
+  auto hello = page.read();
+  EXPECT_EQ(hello["sounds"], nlohmann::json::array({"music", "tap"}));
+  game.stop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Opens the real game in Chromium as a player starts it (no --test-scene, a fresh data folder):
 // the start scene hands over to the title scene, whose controls show and answer, and the start
-// control enters the game scene with the error panel still empty. Saves a screenshot to artifacts/.
+// control enters the game scene with the error panel still empty; the music clip plays. Saves a
+// screenshot to artifacts/.
 // Usage: node title_page_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -23,6 +24,26 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir], 100, async ({ p
   check(await shown(page, "notes_button") && await shown(page, "end_button"), "with its controls");
   check(!(await shown(page, "start_scene")), "the start scene has handed over");
   check(!(await shown(page, "bug_button")), "the error panel is empty");
+
+  // The music the build made: the page asks for it, and Chromium reads it as Ogg Vorbis and plays
+  // it (muted, so that no gesture is needed).
+  await page.waitForFunction(() => performance.getEntriesByType("resource").some((e) => e.name.includes("/sounds/music?")),
+    null, { timeout: 10_000 });
+  check(true, "the title's music player asks for the music clip");
+  const music = await page.evaluate(async (src) => {
+    const audio = new Audio(src);
+    audio.muted = true;
+    await new Promise((loaded, failed) => {
+      audio.onloadedmetadata = loaded;
+      audio.onerror = () => failed(new Error("the music clip does not load: error " + (audio.error && audio.error.code)));
+    });
+    await audio.play();
+    await new Promise((waited) => setTimeout(waited, 800));
+    const played = audio.currentTime;
+    audio.pause();
+    return { kind: audio.canPlayType('audio/ogg; codecs="vorbis"'), played };
+  }, url.replace("/?token=", "/sounds/music?token="));
+  check(music.kind === "probably" && music.played > 0.3, "Chromium plays the music clip");
 
   await page.click(byName("notes_button"));
   await page.waitForSelector(byName("notes_enter_button"), { timeout: 10_000 });

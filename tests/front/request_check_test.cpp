@@ -70,24 +70,37 @@ TEST(content_media, names_cannot_leave_their_folder) {
   EXPECT_FALSE(front::is_media_name(std::string("nul\0x", 5)));
 }
 
-TEST(content_media, finds_pictures_and_sounds_of_the_pack) {
-  auto pack = std::filesystem::temp_directory_path() / ("lifesim_media_" + std::to_string(::getpid()));
+// The pack's own files come first; what the build made fills in what the pack lacks.
+TEST(content_media, finds_pictures_and_sounds_in_the_pack_then_in_the_built_media) {
+  auto root = std::filesystem::temp_directory_path() / ("lifesim_media_" + std::to_string(::getpid()));
+  auto pack = root / "pack";
+  auto built = root / "built";
   std::filesystem::create_directories(pack / "pictures");
   std::filesystem::create_directories(pack / "sounds");
+  std::filesystem::create_directories(built / "sounds");
   std::ofstream(pack / "pictures" / "seal.png") << "png";
   std::ofstream(pack / "sounds" / "chime.wav") << "wav";
   std::ofstream(pack / "settings.png") << "secret";
+  std::ofstream(built / "sounds" / "chime.ogg") << "built chime";
+  std::ofstream(built / "sounds" / "music.ogg") << "built music";
+  front::media_folders folders = {pack, built};
 
-  auto picture = front::find_picture(pack, "seal");
+  auto picture = front::find_picture(folders, "seal");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->bytes, "png");
   EXPECT_EQ(picture->content_type, "image/png");
-  auto sound = front::find_sound(pack, "chime");
-  ASSERT_TRUE(sound);
-  EXPECT_EQ(sound->content_type, "audio/wav");
-  EXPECT_FALSE(front::find_picture(pack, "missing"));
-  EXPECT_FALSE(front::find_picture(pack, "../settings"));
-  std::filesystem::remove_all(pack);
+  auto chime = front::find_sound(folders, "chime");
+  ASSERT_TRUE(chime);
+  EXPECT_EQ(chime->content_type, "audio/wav");
+  auto music = front::find_sound(folders, "music");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->content_type, "audio/ogg");
+  EXPECT_EQ(music->bytes, "built music");
+  EXPECT_EQ(front::sound_names(folders), (std::vector<std::string>{"chime", "music"}));
+  EXPECT_EQ(front::picture_names(folders), std::vector<std::string>{"seal"});
+  EXPECT_FALSE(front::find_picture(folders, "missing"));
+  EXPECT_FALSE(front::find_picture(folders, "../settings"));
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

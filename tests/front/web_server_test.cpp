@@ -50,7 +50,7 @@ struct served_game : ::testing::Test {
     rt.start(0);
     server = std::make_unique<front::web_server>(
         [this](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
-        LIFESIM_SOURCE_DIR "/content", token, "百世问道", limits());
+        front::media_folders{LIFESIM_SOURCE_DIR "/content"}, token, "百世问道", limits());
     port = server->bind("127.0.0.1", 0);
     rt.add_frame_end_listener([this] { server->publish(front::snapshot_text(rt)); });
     server->publish(front::snapshot_text(rt));
@@ -109,7 +109,7 @@ TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_and_ser
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", 405},
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n", 413},
       {get_request(port, std::string("/pictures/..%2Fsettings.png?token=") + token), 404},
-      {get_request(port, std::string("/sounds/music?token=") + token), 404},
+      {get_request(port, std::string("/sounds/thunder?token=") + token), 404},
       {get_request(port, std::string("/?token=") + token), 200},
       {get_request(port, std::string("/favicon.svg?token=") + token), 200},
       {get_request(port, std::string("/sounds/tap?token=") + token), 200},
@@ -239,7 +239,7 @@ TEST_F(served_game, forty_open_sockets_and_connections_do_not_hold_up_input) {
 }
 
 TEST_F(served_game, a_second_server_on_the_port_fails_with_why_and_the_first_serves_on) {
-  front::web_server second([](engine::input_event, engine::input_reply) {}, LIFESIM_SOURCE_DIR "/content", token, "x");
+  front::web_server second([](engine::input_event, engine::input_reply) {}, {LIFESIM_SOURCE_DIR "/content"}, token, "x");
   try {
     second.bind("127.0.0.1", port);
     FAIL() << "the second server bound a port in use";
@@ -268,7 +268,7 @@ TEST_F(served_game, when_the_game_ends_each_page_is_told_and_its_socket_closes) 
 // A page that does not read falls behind by whole snapshots: it is sent the newest once it reads
 // again, never every one it missed, and the game publishes on without waiting for it.
 TEST(page_server, a_page_that_does_not_read_gets_the_newest_snapshot_not_a_backlog) {
-  front::web_server server([](engine::input_event, engine::input_reply) {}, LIFESIM_SOURCE_DIR "/content", token, "x");
+  front::web_server server([](engine::input_event, engine::input_reply) {}, {LIFESIM_SOURCE_DIR "/content"}, token, "x");
   int port = server.bind("127.0.0.1", 0);
   server.publish(R"({"n":0})");
   server.start();
