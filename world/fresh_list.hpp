@@ -75,7 +75,6 @@ public:
   using iterator = basic_iterator<false>;
   using const_iterator = basic_iterator<true>;
 
-  fresh_list() : kept_(std::make_shared<const std::vector<record_type>>()) {}
   explicit fresh_list(std::shared_ptr<const std::vector<record_type>> kept) : kept_(std::move(kept)) {
     if (!kept_) kept_ = std::make_shared<const std::vector<record_type>>();
   }
@@ -128,11 +127,10 @@ private:
 };
 
 // An integer-keyed name asset as a fresh map: a name is copied when it is first reached; names
-// a caller changes stay in its own map. Converts to a plain map, which copies every name.
+// a caller changes stay in its own map.
 template <class Key, class Value>
 class fresh_map {
 public:
-  fresh_map() : kept_(std::make_shared<const std::map<Key, Value>>()) {}
   explicit fresh_map(std::shared_ptr<const std::map<Key, Value>> kept) : kept_(std::move(kept)) {
     if (!kept_) kept_ = std::make_shared<const std::map<Key, Value>>();
   }
@@ -147,13 +145,6 @@ public:
 
   // The value of key, or `otherwise` when the asset does not hold it.
   Value value_or(const Key& key, Value otherwise) const { return contains(key) ? made(key) : std::move(otherwise); }
-
-  std::map<Key, Value> to_map() const {
-    std::map<Key, Value> all;
-    for (const auto& [key, value] : *kept_) all.emplace(key, made(key));
-    return all;
-  }
-  operator std::map<Key, Value>() const { return to_map(); }
 
 private:
   Value& made(const Key& key) const {

@@ -38,7 +38,7 @@ bool npc::has_nature(int nature) const {
 }
 
 std::string npc::get_npc_nature_name() const {
-  const std::map<int, std::string> names = catalogue::map_names(content::texts().npc_nature_name_textasset);
+  const catalogue::name_map names = catalogue::map_names(content::texts().npc_nature_name_textasset);
   std::string text;
   for (int nature : npc_nature) text += "  " + names.at(nature);
   return text;
