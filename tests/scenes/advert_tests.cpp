@@ -39,9 +39,9 @@ struct adverts : scenes_test::game_fixture {
     }
     ASSERT_TRUE(done());
   }
-  // A life that ended with 37 fragments, whose doubling advert is watched to its end; the manager
-  // of that life.
-  engine::ref<game::main_manager> watch_the_doubling_advert() {
+  // A life that ended with 37 fragments, whose doubling advert is showing; the manager of that
+  // life.
+  engine::ref<game::main_manager> show_the_doubling_advert() {
     click("start_button");
     rt.frames(1);
     auto& ui = game::game_base_ui::instance.get();
@@ -52,7 +52,6 @@ struct adverts : scenes_test::game_fixture {
     rt.advance(game::advert_service::load_seconds + 0.1);
     const auto old = managers().front();
     click("tips_button2");
-    watch_to_the_end();
     return old;
   }
   // Watches the advert that the service shows to its end and closes it.
@@ -101,6 +100,19 @@ TEST_F(adverts, a_watched_advert_pays_from_the_service_thread_and_counts_the_day
   EXPECT_NE(tips().find("</color>秒后才能找到,现在不妨再转生一次放松下吧"), std::string::npos);
 }
 
+TEST_F(adverts, an_advert_watched_from_a_new_life_shows_the_balance_on_its_trait_offer_and_special_starts) {
+  click("start_button");
+  rt.frames(1);
+  auto& ui = game::game_base_ui::instance.get();
+  rt.advance(game::advert_service::load_seconds + 0.1);
+  manager().open_ad_plane();
+  click("watch_ad_button");
+  watch_to_the_end();
+  until([] { return player_data::load().soul_fragment == 300; });
+  EXPECT_EQ(ui.now_soul_fragment_text->value, "300");
+  EXPECT_EQ(ui.now_soul_fragment_num_text->value, "300");
+}
+
 TEST_F(adverts, without_a_ready_video_the_player_waits_and_hears_when_it_is_loaded) {
   manager().open_ad_plane();
   click("watch_ad_button");
@@ -126,7 +138,8 @@ TEST_F(adverts, the_daily_limit_and_a_refused_verdict_pay_nothing) {
 }
 
 TEST_F(adverts, the_doubled_reward_pays_twice_and_returns_to_the_start_a_second_later) {
-  const auto old = watch_the_doubling_advert();
+  const auto old = show_the_doubling_advert();
+  watch_to_the_end();
   until([] { return player_data::load().soul_fragment == 174; });
   EXPECT_EQ(tips(), "获得74灵魂碎片");
   EXPECT_FALSE(manager().tips_button1->object().active_self());
@@ -143,8 +156,11 @@ TEST_F(adverts, the_doubled_reward_pays_twice_and_returns_to_the_start_a_second_
 // brings a fresh one): the verdict was handed to the old manager, and goes with it. The new
 // manager hears nothing, pays nothing more and does not leave the title a second time.
 TEST_F(adverts, a_verdict_still_queued_for_a_manager_that_is_gone_is_dropped) {
-  const auto old = watch_the_doubling_advert();
-  // Give the service's thread time to hand the verdict over before the next frame drains it.
+  const auto old = show_the_doubling_advert();
+  // The old manager drains nothing more, so the verdict stays queued for it, whenever the
+  // service's thread hands it over.
+  old->object().get_component<game::AdSdkManager>()->set_enabled(false);
+  watch_to_the_end();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   old->back_to_menu();
   rt.advance(2.0);
