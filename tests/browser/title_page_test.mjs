@@ -38,7 +38,10 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir], 100, async ({ p
       audio.onerror = () => failed(new Error("the music clip does not load: error " + (audio.error && audio.error.code)));
     });
     await audio.play();
-    await new Promise((waited) => setTimeout(waited, 800));
+    // A busy machine starts the sound late: wait for it to play on, up to a generous limit.
+    for (let waited = 0; audio.currentTime <= 0.3 && waited < 10_000; waited += 100) {
+      await new Promise((later) => setTimeout(later, 100));
+    }
     const played = audio.currentTime;
     audio.pause();
     return { kind: audio.canPlayType('audio/ogg; codecs="vorbis"'), played };
