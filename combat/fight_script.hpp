@@ -17,6 +17,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "life/battle_runner.hpp"
 #include "world/element.hpp"
 #include "world/item.hpp"
 #include "world/npc.hpp"
@@ -27,9 +28,9 @@ namespace game {
 // The battle panel: one per game screen, reached by all combat code through `instace`. It turns
 // the player, the partners and the prepared enemy party into combatants, keeps the battle log and
 // the info panels, and carries every hit through the two damage steps.
-class fight_script : public engine::component {
+class fight_script : public engine::component, public battle_runner {
  public:
-  // The battle panel of the live game screen; set when the game screen is created.
+  // The battle panel of the live game screen; set when the game screen is built.
   static engine::ref<fight_script> instace;
 
   engine::ref<engine::text> fight_info_text;
@@ -78,7 +79,7 @@ class fight_script : public engine::component {
   // Starts a battle of the player and the partners who fight against the prepared enemy party;
   // the party itself is shortened by the decoy treasure.
   void start_fight(const std::shared_ptr<player>& p, const std::vector<std::shared_ptr<npc>>& pr,
-                   std::vector<std::shared_ptr<player>>& enemys, bool cr, int fight_id);
+                   std::vector<std::shared_ptr<player>>& enemys, bool cr, int fight_id) override;
   // The fighter whose turn it is.
   fight_character& acting_fighter() const;
   // Empties the command area.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "events/answer_handlers.hpp"
 #include "engine/errors.hpp"
+#include "events/event_effect_families.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
 #include "world/item.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "events/answer_handlers.hpp"
+#include "events/event_effect_families.hpp"
 #include "events/technique_page.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/random.hpp"
-#include "events/answer_handlers.hpp"
+#include "events/event_effect_families.hpp"
 #include "events/stubs.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"

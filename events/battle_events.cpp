@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
-#include "events/event_system.hpp"
+#include "life/event_effect_table.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/event_queue_codes.hpp"

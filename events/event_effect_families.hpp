@@ -1,11 +1,17 @@
 #pragma once
 
+#include "life/answer_handlers.hpp"
+
 namespace game {
 
 class event_effect_table;
 
-// One function per family of events, each in its own file; event_effect_table::all calls them
+// One function per family of events, each in its own file; install_event_effects calls them
 // all. A new family declares its function here and adds it to that list.
+
+// Registers every family's effects and answer binders into the tables the event panels read,
+// once; a later call does nothing. The game scene calls it when it is built.
+void install_event_effects();
 
 // Flow events that rewrite their own text or answers (flow_events.cpp).
 void add_flow_effects(event_effect_table& table);
@@ -22,5 +28,13 @@ void add_plain_delta_effects(event_effect_table& table);
 void add_technique_library_effects(event_effect_table& table);
 // The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
 void add_battle_effects(event_effect_table& table);
+
+// Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
+void add_choice_answer_binders(answer_binders& binders);
+// Answers that pay for a small service and queue what it gave (answer_service_handlers.cpp).
+void add_service_answer_binders(answer_binders& binders);
+// Answers that teach: the sect library and the pages of the technique library
+// (answer_learning_handlers.cpp).
+void add_learning_answer_binders(answer_binders& binders);
 
 }  // namespace game

@@ -3,8 +3,8 @@
 
 #include "engine/random.hpp"
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
-#include "events/event_system.hpp"
+#include "life/event_effect_table.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"

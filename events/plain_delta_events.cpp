@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
-#include "events/event_system.hpp"
+#include "life/event_effect_table.hpp"
+#include "life/event_system.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
-#include "events/event_system.hpp"
+#include "life/event_effect_table.hpp"
+#include "life/event_system.hpp"
 #include "events/technique_page.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"

@@ -1,6 +1,6 @@
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
-#include "events/event_system.hpp"
+#include "life/event_effect_table.hpp"
+#include "life/event_system.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
 

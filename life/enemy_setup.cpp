@@ -4,7 +4,7 @@
 
 #include "combat/fight_character.hpp"
 #include "engine/random.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/course.hpp"

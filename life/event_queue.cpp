@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "combat/fight_script.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
+#include "life/battle_runner.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
@@ -53,7 +53,7 @@ void game_base_ui::start_fight() {
   fight_plane->set_active(true);
   fight_background_plane->set_active(true);
   const bool can_run = std::find(can_run_list.begin(), can_run_list.end(), fight_id) != can_run_list.end();
-  fight_script::instace->start_fight(p, partners, enemys, can_run, fight_id);
+  fight_plane->get_component<battle_runner>()->start_fight(p, partners, enemys, can_run, fight_id);
 }
 
 }  // namespace game

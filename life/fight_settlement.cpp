@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "combat/fight_tool.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"

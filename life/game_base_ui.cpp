@@ -1,6 +1,5 @@
 #include "life/game_base_ui.hpp"
 
-#include "combat/fight_script.hpp"
 #include "engine/input.hpp"
 #include "life/add_point_system.hpp"
 #include "persistence/player_data.hpp"
@@ -23,7 +22,6 @@ void game_base_ui::awake() {
   select_race_plane->set_active(true);
   game_plane->set_active(false);
   register_live_game(std::static_pointer_cast<running_life>(std::static_pointer_cast<game_base_ui>(shared_from_this())));
-  fight_script::instace = fight_plane->get_component<fight_script>();
   course::display_course(ids::course::xingdongli);
   course::display_course(ids::course::shijian_xuanze);
 }

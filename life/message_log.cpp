@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "engine/ui/scroll_view.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/text_format.hpp"

@@ -5,7 +5,7 @@
 #include "engine/app.hpp"
 #include "engine/log.hpp"
 #include "engine/routine.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/file_tool.hpp"
 #include "persistence/save_date.hpp"

@@ -56,6 +56,7 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
 engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   auto battle = game_panel(parent, "fight_plane", false);
   auto fight = battle->add_component<fight_script>();
+  fight_script::instace = fight;
   fight->title_text = game_label(*battle, "title_text", "战斗信息,第1回合", 16);
   fight->enemy_qianzhui_text = game_label(*battle, "enemy_qianzhui_text", "", 13);
   auto infos = game_row(*battle, "infos");

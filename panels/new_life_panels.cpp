@@ -229,6 +229,14 @@ void bind(game_base_ui& ui) {
   ui.race_back_button->on_click.add_listener([] { engine::runtime::current().load_scene(1); });
   bind_click(ui.select_deskill_ad_button, screen, &game_base_ui::open_ad_plane);
   bind_click(ui.spe_ad_button, screen, &game_base_ui::open_ad_plane);
+  // The manager's advert panel can pay while this screen is up: both balances follow it. The
+  // manager outlives this screen, so a listener of a screen that is gone does nothing.
+  ui.m->soul_fragment_balance_shown.add_listener([screen](const std::string& balance) {
+    const auto live = screen.lock();
+    if (!live || live->object().is_destroyed()) return;
+    live->now_soul_fragment_text->value = balance;
+    live->now_soul_fragment_num_text->value = balance;
+  });
 }
 
 }  // namespace

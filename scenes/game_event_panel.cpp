@@ -1,7 +1,7 @@
 #include "scenes/game_event_panel.hpp"
 
 #include "engine/ui/image.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "panels/game_controls.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "engine/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
+#include "events/event_effect_families.hpp"
 #include "life/game_base_ui.hpp"
 #include "scenes/course_popup.hpp"
 #include "panels/game_controls.hpp"
@@ -91,6 +92,7 @@ void build_tutorial_list(game_base_ui& ui, engine::game_object& canvas) {
 }  // namespace
 
 void build_game_scene() {
+  install_event_effects();
   auto canvas = engine::game_object::create("game_canvas");
   canvas->add_component<layout>()->arrange = layout::kind::overlay;
   auto ui = canvas->add_component<game_base_ui>();

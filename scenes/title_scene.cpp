@@ -13,7 +13,7 @@
 #include "engine/ui/toggle.hpp"
 #include "world/content_pack.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/menu.hpp"
+#include "title/menu.hpp"
 #include "shell/ordinary_button.hpp"
 
 namespace game {

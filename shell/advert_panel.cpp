@@ -4,7 +4,6 @@
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/random.hpp"
-#include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/ad_sdk_manager.hpp"
 #include "shell/main_manager.hpp"
@@ -78,12 +77,7 @@ void main_manager::pay_panel_advert() {
   ad_info_update();
   const std::string balance = std::to_string(player_data::load().soul_fragment);
   now_rebirth_level_soul_fragment_text->value = balance;
-  // The trait offer and the special starts show the balance too, while a game screen is there.
-  if (game_base_ui::instance) {
-    game_base_ui& ui = game_base_ui::instance.get();
-    ui.now_soul_fragment_text->value = balance;
-    ui.now_soul_fragment_num_text->value = balance;
-  }
+  soul_fragment_balance_shown.invoke(*this, balance);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/audio_source.hpp"
 #include "engine/component.hpp"
 #include "engine/game_object.hpp"
+#include "engine/listeners.hpp"
 #include "engine/log.hpp"
 #include "engine/routine.hpp"
 #include "engine/ref.hpp"
@@ -76,6 +77,10 @@ public:
   std::vector<std::string> chest_sprites;
   engine::ref<engine::slider> ad_process_slider;
 
+  // Told the new balance of soul fragments after an advert paid some: the screens that show the
+  // balance (the trait offer and the special starts of a game screen) keep their labels with it.
+  engine::listeners<std::string> soul_fragment_balance_shown;
+
   // The rebirth-level plane: the panel, the parent of its cards, the card template, the balance
   // and price labels, the two card pictures (level 0, bought) and its buy and advert controls.
   engine::ref<engine::game_object> rebirth_level_plane;
@@ -112,8 +117,6 @@ public:
   void double_reward();
   // After the doubled reward: a second later, back to the start scene for the next life.
   engine::routine close_this();
-  // Continues the saved life: loads the game scene and installs the saved world into its screen.
-  engine::routine load_save();
   // The advert panel: refresh and show it, refresh it, and its watch control.
   void open_ad_plane();
   void ad_info_update();

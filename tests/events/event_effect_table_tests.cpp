@@ -5,7 +5,7 @@
 #include <string>
 
 #include "events/event_effect_families.hpp"
-#include "events/event_effect_table.hpp"
+#include "life/event_effect_table.hpp"
 #include "world/ids.hpp"
 
 namespace {
@@ -25,8 +25,9 @@ std::string fault_of(Register add) {
 }
 
 TEST(event_effect_table, the_families_of_the_game_claim_each_id_once) {
-  const event_effect_table* table = nullptr;
-  ASSERT_NO_THROW(table = &event_effect_table::all());
+  ASSERT_NO_THROW(game::install_event_effects());
+  ASSERT_NO_THROW(game::install_event_effects()) << "a second install adds nothing twice";
+  const event_effect_table* table = &event_effect_table::all();
   EXPECT_NE(table->find(game::ids::event::idle_season), nullptr);
   EXPECT_NE(table->find(game::ids::event::text_event), nullptr);
   EXPECT_EQ(table->find(1), nullptr) << "an id without an effect only shows its content";

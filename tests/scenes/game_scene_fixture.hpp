@@ -17,7 +17,7 @@
 #include "engine/settings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/course_plane.hpp"
 #include "scenes/game_scenes.hpp"

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/audio_source.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 #include "shell/main_manager.hpp"
-#include "shell/menu.hpp"
+#include "title/continue_life.hpp"
+#include "title/menu.hpp"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(title_menu, without_a_saved_life_the_summary_and_continue_say_so_and_stay
   click("load_save_button");
   EXPECT_EQ(tips(), "没有找到存档");
   EXPECT_FALSE(menu().load_save_plane->active_self());
-  manager().start_coroutine(manager().load_save());
+  manager().start_coroutine(game::load_save(manager()));
   rt.advance(1);
   EXPECT_EQ(rt.scene_name(), "title");
   EXPECT_FALSE(manager().is_saved);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 
 namespace game {
 
@@ -18,17 +18,11 @@ using answer_binder = std::function<void(event_system& panel)>;
 // Gives answer `index` of the panel a handler of its own; an index past the answers binds nothing.
 void bind_answer(event_system& panel, std::size_t index, answer_handler handler);
 
-// Each group of events adds the binders of its answers in its own file; up_creat_button_add
-// looks the shown id up among all of them, and a second binder for one id is a fault.
+// The binders of the answers by event id. The event panel looks the shown id up when its answer
+// buttons exist; the events of the game register their groups into `all_answer_binders` along
+// with their effects. A second binder for one id is a fault.
 using answer_binders = std::map<int, answer_binder>;
 void add_answer_binder(answer_binders& binders, int id, answer_binder binder);
-
-// Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
-void add_choice_answer_binders(answer_binders& binders);
-// Answers that pay for a small service and queue what it gave (answer_service_handlers.cpp).
-void add_service_answer_binders(answer_binders& binders);
-// Answers that teach: the sect library and the pages of the technique library
-// (answer_learning_handlers.cpp).
-void add_learning_answer_binders(answer_binders& binders);
+answer_binders& all_answer_binders();
 
 }  // namespace game

@@ -13,8 +13,10 @@ class event_system;
 // state) and the record it shows, whose text and answers it may rewrite before they are shown.
 using event_effect = std::function<void(event_system& panel, event_talk& shown)>;
 
-// The effects of the events by id. Each family of events adds its own from its own file (see
-// event_effect_families.hpp); an id that no family adds shows its content and does nothing else.
+// The effects of the events by id. The event panel looks the shown id up here; the events of the
+// game register their families into `all` when the game screen is first built (the events sit
+// above the running life and the panels, whose rules they use). An id that no family adds shows
+// its content and does nothing else.
 class event_effect_table {
 public:
   // Adds the effect of one id; a second effect for the same id is a fault of the families.
@@ -22,8 +24,8 @@ public:
   // The effect of an id, or null when it has none.
   const event_effect* find(int id) const;
 
-  // The table of every family, built at its first use.
-  static const event_effect_table& all();
+  // The table the event panels read: empty until the events of the game register into it.
+  static event_effect_table& all();
 
 private:
   std::map<int, event_effect> effects_;

@@ -1,3 +1,5 @@
+#include "title/continue_life.hpp"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,13 +25,13 @@ void give_realms_their_owner(const std::shared_ptr<player>& owner) {
 
 }  // namespace
 
-engine::routine main_manager::load_save() {
+engine::routine load_save(main_manager& m) {
   // Without the life's file there is nothing to continue: the title stays.
   if (!std::filesystem::exists(save_date::life_folder(1) / "savedate.bin")) {
-    global_tips("没有找到存档", 0);
+    main_manager::global_tips("没有找到存档", 0);
     co_return;
   }
-  is_saved = true;
+  m.is_saved = true;
   engine::runtime::current().load_scene(2);
   co_await engine::wait_seconds(0.5f);
   auto sp = std::make_shared<special_value>(save_date::load(1, true));

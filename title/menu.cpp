@@ -1,4 +1,4 @@
-#include "shell/menu.hpp"
+#include "title/menu.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 #include "shell/main_manager.hpp"
+#include "title/continue_life.hpp"
 #include "world/checked.hpp"
 #include "world/color_tool.hpp"
 #include "world/ids.hpp"
@@ -82,7 +83,7 @@ void menu::start() {
   load_save_button->on_click.add_listener([me] { me->load_save(); });
   load_button->on_click.add_listener([] {
     main_manager& kept = main_manager::find();
-    kept.start_coroutine(kept.load_save());
+    kept.start_coroutine(game::load_save(kept));
   });
   canzhang_button->on_click.add_listener([] { main_manager::global_tips("未开放,敬请期待", 0); });
   sure_name_button->on_click.add_listener([me] { me->sure_name(); });

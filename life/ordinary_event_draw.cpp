@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/random.hpp"
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
 

@@ -1,4 +1,4 @@
-#include "events/event_system.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"

@@ -1,4 +1,4 @@
-#include "events/answer_handlers.hpp"
+#include "life/answer_handlers.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -18,14 +18,13 @@ void add_answer_binder(answer_binders& binders, int id, answer_binder binder) {
   }
 }
 
+answer_binders& all_answer_binders() {
+  static answer_binders binders;
+  return binders;
+}
+
 void event_system::up_creat_button_add() {
-  static const answer_binders binders = [] {
-    answer_binders all;
-    add_choice_answer_binders(all);
-    add_service_answer_binders(all);
-    add_learning_answer_binders(all);
-    return all;
-  }();
+  const answer_binders& binders = all_answer_binders();
   if (const auto found = binders.find(this_event->id); found != binders.end()) found->second(*this);
 }
 

@@ -1,0 +1,25 @@
+#include "events/event_effect_families.hpp"
+#include "life/event_effect_table.hpp"
+
+namespace game {
+
+void install_event_effects() {
+  static const bool installed = [] {
+    event_effect_table& effects = event_effect_table::all();
+    add_flow_effects(effects);
+    add_text_event_effects(effects);
+    add_life_start_effects(effects);
+    add_schedule_effects(effects);
+    add_plain_delta_effects(effects);
+    add_technique_library_effects(effects);
+    add_battle_effects(effects);
+    answer_binders& answers = all_answer_binders();
+    add_choice_answer_binders(answers);
+    add_service_answer_binders(answers);
+    add_learning_answer_binders(answers);
+    return true;
+  }();
+  static_cast<void>(installed);
+}
+
+}  // namespace game

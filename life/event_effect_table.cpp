@@ -1,0 +1,26 @@
+#include "life/event_effect_table.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+
+namespace game {
+
+void event_effect_table::add(int id, event_effect effect) {
+  if (!effects_.emplace(id, std::move(effect)).second) {
+    throw std::logic_error("two effects for event " + std::to_string(id));
+  }
+}
+
+const event_effect* event_effect_table::find(int id) const {
+  const auto found = effects_.find(id);
+  return found == effects_.end() ? nullptr : &found->second;
+}
+
+event_effect_table& event_effect_table::all() {
+  static event_effect_table table;
+  return table;
+}
+
+}  // namespace game
