@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "persistence/base_save.hpp"
 #include "persistence/save_error.hpp"
@@ -15,12 +16,55 @@ std::string life_folder_name(int slot) { return "save_data" + std::to_string(slo
 // A counter stops at the int limit rather than wrapping round.
 int plus_one(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
 
-// Loads the slot's counters, changes one of them and writes them back.
-void update_counters(int slot, int save_date::*counter) {
+// The slot's counters with one of them counted once more; nothing is written.
+save_date counted(int slot, int save_date::*counter) {
   save_date counters = base_save::load_data<save_date>(save_date::counters_file(slot));
   counters.*counter = plus_one(counters.*counter);
-  base_save::save_data(counters, save_date::counters_file(slot));
+  return counters;
 }
+
+// Keeps the life's file as it was while a save replaces it, so that the save can be taken back
+// when its second file fails: the old file is linked (or copied) beside itself first. A stop in
+// the middle leaves the life's file whole, old or new; the copy left behind is dropped by the next
+// save.
+class previous_life_file {
+public:
+  explicit previous_life_file(std::filesystem::path file) : file_(std::move(file)), kept_(file_) {
+    kept_ += ".previous";
+    std::error_code error;
+    std::filesystem::remove(kept_, error);
+    if (error) throw save_error("cannot remove " + kept_.string() + ": " + error.message());
+    had_file_ = std::filesystem::exists(file_, error);
+    if (error) throw save_error("cannot look for " + file_.string() + ": " + error.message());
+    if (!had_file_) return;
+    std::filesystem::create_hard_link(file_, kept_, error);
+    if (error) std::filesystem::copy_file(file_, kept_, error);
+    if (error) throw save_error("cannot keep " + file_.string() + " while it is saved: " + error.message());
+  }
+  previous_life_file(const previous_life_file&) = delete;
+  previous_life_file& operator=(const previous_life_file&) = delete;
+  ~previous_life_file() {
+    std::error_code ignored;
+    std::filesystem::remove(kept_, ignored);
+  }
+
+  // The save failed after the life's file was replaced: the old one goes back (or the new one
+  // goes, when there was none).
+  void put_back() {
+    std::error_code error;
+    if (had_file_) {
+      std::filesystem::rename(kept_, file_, error);
+    } else {
+      std::filesystem::remove(file_, error);
+    }
+    if (error) throw save_error("cannot put " + file_.string() + " back as it was: " + error.message());
+  }
+
+private:
+  std::filesystem::path file_;
+  std::filesystem::path kept_;
+  bool had_file_ = false;
+};
 
 // Saving a life or its names makes the save folder and the life folder when they are missing.
 void make_life_folder(int slot) {
@@ -51,14 +95,23 @@ std::string save_date::random_name_file(int slot) { return life_folder_name(slot
 
 void save_date::save(const special_value& sp, int slot) {
   make_life_folder(slot);
+  // Counters that cannot be read fail the save before anything is replaced; counters that cannot
+  // be written take the life's new file back, so a failed save has changed nothing.
+  const save_date counters = counted(slot, &save_date::save_time);
+  previous_life_file previous(base_save::path_of(world_state_file(slot)));
   base_save::save_data(sp, world_state_file(slot));
-  update_counters(slot, &save_date::save_time);
+  try {
+    base_save::save_data(counters, counters_file(slot));
+  } catch (const save_error&) {
+    previous.put_back();
+    throw;
+  }
 }
 
 special_value save_date::load(int slot, bool is_load) {
   require_life_folder(slot);
   special_value sp = base_save::load_data<special_value>(world_state_file(slot));
-  if (is_load) update_counters(slot, &save_date::load_time);
+  if (is_load) base_save::save_data(counted(slot, &save_date::load_time), counters_file(slot));
   return sp;
 }
 

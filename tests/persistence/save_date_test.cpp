@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/base_save.hpp"
+#include "persistence/replace_file.hpp"
 #include "persistence/save_date.hpp"
 #include "persistence/save_error.hpp"
 #include "save_folder_fixture.hpp"
@@ -109,6 +110,35 @@ TEST_F(save_date_test, a_continue_whose_world_state_does_not_read_is_not_counted
   EXPECT_THROW(save_date::load(1, true), game::save_error);
   EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before);
   EXPECT_THAT(names_in(life_folder()), ElementsAre("savedate.bin"));
+}
+
+// A save is all or nothing: when its counters cannot be read, or cannot be written after the
+// life's file was replaced, the life's file is as it was (or absent, as it was) and nothing is
+// left beside it.
+TEST_F(save_date_test, a_save_whose_counters_fail_leaves_the_life_file_as_it_was) {
+  enum class fault { counters_unreadable, counters_unwritable, first_save_unwritable };
+  for (const fault f : {fault::counters_unreadable, fault::counters_unwritable, fault::first_save_unwritable}) {
+    std::filesystem::remove_all(life_folder());
+    if (f != fault::first_save_unwritable) save_date::save(life_in_progress(), 1);
+    const bool had_life = std::filesystem::exists(life_folder() / "savedate.bin");
+    const auto before = read_file(life_folder() / "savedate.bin");
+    if (f == fault::counters_unreadable) {
+      game::base_save::save_text("save_data1/otherdate.bin", "{\"save_time\":");
+    } else {
+      game::replace_file::set_before_rename_hook([](const std::filesystem::path& temporary) {
+        if (temporary.filename().string().find("otherdate") != std::string::npos) throw game::save_error("disk full");
+      });
+    }
+    special_value later = life_in_progress();
+    later.year = 13;
+    EXPECT_THROW(save_date::save(later, 1), game::save_error) << static_cast<int>(f);
+    game::replace_file::set_before_rename_hook({});
+    EXPECT_EQ(std::filesystem::exists(life_folder() / "savedate.bin"), had_life) << static_cast<int>(f);
+    EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before) << static_cast<int>(f);
+    for (const std::string& name : names_in(life_folder())) {
+      EXPECT_THAT(name, ::testing::AnyOf("savedate.bin", "otherdate.bin")) << static_cast<int>(f);
+    }
+  }
 }
 
 TEST_F(save_date_test, used_names_start_empty_and_come_back_in_order) {
