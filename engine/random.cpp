@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 struct random_state {
-  std::mt19937_64 generator{20261229};
+  std::mt19937_64 generator{random::start_seed};
   std::deque<int> ints;
   std::deque<float> floats;
 };

@@ -16,6 +16,10 @@ public:
   // A float in [min, max], both ends possible.
   static float range(float min, float max);
 
+  // The seed a new process starts from; tests seed with it before each test so that every test
+  // sees the draws it would see as the first test of a fresh program.
+  static constexpr std::uint64_t start_seed = 20261229;
+
   static void seed(std::uint64_t seed_value);
   // Queues values that the next int draws (or float draws) return as they stand.
   static void script_ints(std::vector<int> values);

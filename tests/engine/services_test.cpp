@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <limits>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
@@ -118,7 +121,8 @@ TEST(app_service, data_folder_and_quit_request) {
 }
 
 TEST(settings_service, file_values_environment_overrides_and_errors) {
-  auto file = std::filesystem::temp_directory_path() / "lifesim-settings-test.ini";
+  // Named by the process: programs running side by side would otherwise write one file.
+  auto file = std::filesystem::temp_directory_path() / ("lifesim-settings-test-" + std::to_string(::getpid()) + ".ini");
   {
     std::ofstream out(file);
     out << "# comment\n debug_build = yes \nname=青禾\n";
