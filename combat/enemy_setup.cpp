@@ -92,14 +92,16 @@ std::shared_ptr<player> make_member(game_base_ui& ui, const party_member& m, con
   return enemy;
 }
 
-// Every enemy of a row's members, in their order.
-void add_members(game_base_ui& ui, const enemy_party& party) {
+// Every enemy of a row's members, in their order; returns the last one made, null when none is.
+std::shared_ptr<player> add_members(game_base_ui& ui, const enemy_party& party) {
+  std::shared_ptr<player> last;
   for (const party_member& m : party.members) {
     const int count = m.count + (m.per_partner ? static_cast<int>(ui.partners.size()) : 0);
     for (int i = 0; i < count; ++i) {
-      make_member(ui, m, m.numbered_from ? m.name + std::to_string(*m.numbered_from + i) : m.name);
+      last = make_member(ui, m, m.numbered_from ? m.name + std::to_string(*m.numbered_from + i) : m.name);
     }
   }
+  return last;
 }
 
 // The row of a special case; a missing one is a fault of the pack, which the content check names.
@@ -118,9 +120,9 @@ void add_guardian(game_base_ui& ui) {
   if (pool.empty()) return;
   const element e = pool.at(static_cast<std::size_t>(rnd(0, static_cast<int>(pool.size()))));
   const bool own_row = e == element::gold || e == element::wood || e == element::water;
+  // The fourth row is 百薇's, who stands for any element but the first three.
   const enemy_party row = special_row(party_special::guardian, static_cast<int>(own_row ? e : element::fire));
-  add_members(ui, row);
-  only_element(*ui.enemys.back(), e);
+  only_element(checked(add_members(ui, row)), e);
 }
 
 // The hunters that the player's bounty brings, one more for every partner.
@@ -143,8 +145,7 @@ void add_summoned_ghost(game_base_ui& ui) {
   const int kind = ui.sp->wanguizong_zhaogui_gui.key;
   const int grade = ui.sp->wanguizong_zhaogui_gui.value;
   if (grade < 1 || grade > 5) return;
-  add_members(ui, special_row(party_special::ghost, grade));
-  auto& ghost = checked(ui.enemys.back());
+  player& ghost = checked(add_members(ui, special_row(party_special::ghost, grade)));
   static const std::map<int, int> sacrifices = {
       {0, ids::skill::gui_shiqi}, {1, ids::skill::gui_shiti}, {2, ids::skill::gui_sanqi}, {3, ids::skill::gui_pojia}};
   if (const auto s = sacrifices.find(kind); s != sacrifices.end()) skill::add_skill(ghost, s->second, 1);
