@@ -27,9 +27,12 @@
 #include "world/catalogue.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
+#include "world/enemy_party.hpp"
 #include "world/event_talk.hpp"
 #include "world/extra_activaty.hpp"
+#include "world/fight_outcome.hpp"
 #include "world/life_skill.hpp"
+#include "world/ids.hpp"
 #include "world/map_tool.hpp"
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"
@@ -240,6 +243,14 @@ std::vector<lookup_case> lookup_cases(const game::content_pack& m) {
             case_of<std::vector<std::string>>(name, [&text] { return catalogue::records<std::string>(text); }, text));
         break;
       }
+      case content_kind::enemy_parties:
+        cases.push_back(case_of<std::vector<enemy_party>>(
+            name, [] { return enemy_party::get_party_of_fight(ids::fight::kun); }, m.*asset.text));
+        break;
+      case content_kind::fight_outcomes:
+        cases.push_back(
+            case_of<std::vector<fight_outcome>>(name, [] { return fight_outcome::get_list(); }, m.*asset.text));
+        break;
       case content_kind::thanks: break;  // plain text: nothing to parse
     }
   }

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "combat/enemy_setup.hpp"
+#include "combat/fight_settlement.hpp"
 #include "events/event_effect_families.hpp"
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
@@ -52,7 +54,7 @@ void prepare(event_system& panel, event_talk& shown) {
   player& p = checked(panel.p);
   special_value& sp = checked(panel.sp);
   if (shown.id == fight::difang_yaowu) shown.info = "你在" + place_name(sp.now_place) + "探索时,遭遇到了一只想要吃掉你的妖物";
-  g.creat_enemy(shown.id);
+  creat_enemy(g, shown.id);
   switch (shown.id) {
     case fight::xuanshang_zhuibu:
       if (sp.is_qiuji_baihu_biaoji && !sp.is_trigger_qiuji_baihu_biaoji && p.reward_money > 199 && g.enemys_temple &&
@@ -147,7 +149,7 @@ void settle(event_system& panel, event_talk& shown) {
     // TODO(stub): hiding the interaction panel and refreshing the character lists come with the
     // character panels.
   }
-  g.getlife_or_kill();
+  getlife_or_kill(g);
 }
 
 void fled(event_system& panel, event_talk& shown) {

@@ -1,52 +1,41 @@
 #include <vector>
 
 #include "events/event_effect_families.hpp"
+#include "events/plain_deltas.hpp"
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
-#include "persistence/player_data.hpp"
+#include "life/value_changes.hpp"
 #include "world/checked.hpp"
 #include "world/ids.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 
-// The story events whose whole effect is a plain change of the player's values, as one table:
-// each row is an event and the changes it makes, in the order they are made. Their texts say the
-// same amounts in parentheses.
+// The story events whose whole effect is a plain change of the player's values, as one table
+// (events/plain_deltas.hpp), and two whose change is not plain.
 
 namespace game {
 
 namespace {
 
-enum class change { main, gold, wood, water, fire, ground, body_art, money, justice, intelligence, bounty, learn_skill, gain_item, achievement, recount_strength };
+using step = value_change;
 
-struct step {
-  change what;
-  int amount = 0;
-  // For gain_item: the item's kind; amount is then its id and count the pieces.
-  item_type kind = item_type::gongfa;
-  int count = 1;
-};
+step main(int n) { return {"main", n}; }
+step gold(int n) { return {"gold", n}; }
+step wood(int n) { return {"wood", n}; }
+step water(int n) { return {"water", n}; }
+step fire(int n) { return {"fire", n}; }
+step ground(int n) { return {"ground", n}; }
+step body_art(int n) { return {"body_art", n}; }
+step money(int n) { return {"money", n}; }
+step justice(int n) { return {"justice", n}; }
+step intelligence(int n) { return {"intelligence", n}; }
+step bounty(int n) { return {"bounty", n}; }
+step learn(int skill_id) { return {"learn", skill_id}; }
+step gain(item_type kind, int id, int count) { return {"gain", id, kind, count}; }
+step achievement(int id) { return {"achievement", id}; }
+step recount_strength() { return {"recount_strength"}; }
 
-struct plain_delta {
-  std::vector<int> events;
-  std::vector<step> steps;
-};
-
-step main(int n) { return {change::main, n}; }
-step gold(int n) { return {change::gold, n}; }
-step wood(int n) { return {change::wood, n}; }
-step water(int n) { return {change::water, n}; }
-step fire(int n) { return {change::fire, n}; }
-step ground(int n) { return {change::ground, n}; }
-step body_art(int n) { return {change::body_art, n}; }
-step money(int n) { return {change::money, n}; }
-step justice(int n) { return {change::justice, n}; }
-step intelligence(int n) { return {change::intelligence, n}; }
-step bounty(int n) { return {change::bounty, n}; }
-step learn(int skill_id) { return {change::learn_skill, skill_id}; }
-step gain(item_type kind, int id, int count) { return {change::gain_item, id, kind, count}; }
-step achievement(int id) { return {change::achievement, id}; }
-step recount_strength() { return {change::recount_strength}; }
+}  // namespace
 
 const std::vector<plain_delta>& plain_deltas() {
   static const std::vector<plain_delta> table = {
@@ -75,7 +64,7 @@ const std::vector<plain_delta>& plain_deltas() {
       {{94}, {main(3), justice(3)}},
       {{97}, {gain(item_type::gongfa, 1, 1)}},
       {{101}, {body_art(2), justice(3)}},
-      {{111}, {gain(item_type::lingbao, 1, 1)}},
+      {{111}, {gain(item_type::lingbao, 28, 1)}},
       {{112}, {money(100)}},
       {{115}, {gold(7), wood(7), water(7), fire(7), ground(7), learn(63), learn(64), learn(65), learn(66), learn(67)}},
       {{116}, {fire(6)}},
@@ -93,8 +82,8 @@ const std::vector<plain_delta>& plain_deltas() {
       {{136, 271, 287}, {money(10)}},
       {{137, 310}, {money(5)}},
       {{144}, {money(-10)}},
-      {{149}, {achievement(1)}},
-      {{151}, {achievement(2)}},
+      {{149}, {achievement(21)}},
+      {{151}, {achievement(22)}},
       {{157}, {gain(item_type::lingbao, 0, 1)}},
       {{158}, {money(2)}},
       {{176}, {body_art(-2), justice(-2)}},
@@ -114,7 +103,7 @@ const std::vector<plain_delta>& plain_deltas() {
       {{282}, {money(-20), fire(20), recount_strength()}},
       {{283}, {body_art(-4), fire(20), recount_strength()}},
       {{286, 357, 394}, {main(10)}},
-      {{303}, {achievement(8)}},
+      {{303}, {achievement(23)}},
       {{304, 530, 531, 532, 591}, {intelligence(1)}},
       {{307}, {gain(item_type::gongfa, 2, 1)}},
       {{514}, {money(-6), intelligence(1)}},
@@ -129,34 +118,13 @@ const std::vector<plain_delta>& plain_deltas() {
   return table;
 }
 
-void apply(const step& s, player& hero) {
-  switch (s.what) {
-    case change::main: hero.element_add(s.amount, element::physical); break;
-    case change::gold: hero.element_add(s.amount, element::gold); break;
-    case change::wood: hero.element_add(s.amount, element::wood); break;
-    case change::water: hero.element_add(s.amount, element::water); break;
-    case change::fire: hero.element_add(s.amount, element::fire); break;
-    case change::ground: hero.element_add(s.amount, element::ground); break;
-    case change::body_art: hero.change_body_art(s.amount); break;
-    case change::money: hero.change_money(s.amount); break;
-    case change::justice: hero.change_justice(s.amount); break;
-    case change::intelligence: hero.change_intelligence(s.amount); break;
-    case change::bounty: hero.change_reward_money(s.amount); break;
-    case change::learn_skill: skill::add_skill(hero, s.amount, 1); break;
-    case change::gain_item: item::add_item_to_bag(hero, s.amount, s.kind, s.count); break;
-    case change::achievement: player_data::save_achievement(s.amount); break;
-    case change::recount_strength: hero.get_strength(); break;
-  }
-}
-
-}  // namespace
 
 void add_plain_delta_effects(event_effect_table& table) {
   for (const plain_delta& row : plain_deltas()) {
     for (const int id : row.events) {
       table.add(id, [&steps = row.steps](event_system& panel, event_talk&) {
         player& hero = checked(panel.p);
-        for (const step& s : steps) apply(s, hero);
+        for (const step& s : steps) apply_value_change(s, hero);
       });
     }
   }

@@ -422,17 +422,11 @@ public:
   // The extra life span in years, at most 50.
   int get_other_life() const;
 
-  // ---- Enemy set-up (enemy_setup.cpp).
+  // ---- Made-up characters (made_characters.cpp).
 
-  // Builds the enemy party of the open event's fight.
-  void creat_enemy(int event_id);
   // Makes a made-up character, appends it to the pending enemy party and returns it.
   std::shared_ptr<player> creat_a_enemy(const std::string& name, bool is_random_skill, int strength, int body_art,
                                         race r, gender_type gt, element e, team_type team);
-  // Fills the loot of the prepared fight with spirit materials by the first enemy's strength.
-  void process_fight_reward_list();
-  // Settles a won fight as a kill (event 59 open) or a spare, and hands over the loot.
-  void getlife_or_kill();
 
   // ---- The season step (season_step.cpp).
 

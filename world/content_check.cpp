@@ -1,6 +1,7 @@
 #include "world/content_check.hpp"
 #include "world/text_format.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
@@ -12,16 +13,19 @@
 #include "world/catalogue.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
+#include "world/enemy_party.hpp"
 #include "world/event_queue_codes.hpp"
 #include "world/event_talk.hpp"
 #include "world/extra_activaty.hpp"
 #include "world/extra_body_art.hpp"
+#include "world/fight_outcome.hpp"
 #include "world/ids.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"
 #include "world/task.hpp"
+#include "world/value_change.hpp"
 
 namespace game {
 
@@ -39,6 +43,12 @@ constexpr const char* trait_files = "*_deskill.json";
 
 std::string id_label(int id) { return "id " + std::to_string(id); }
 std::string entry_label(std::size_t index) { return "entry " + std::to_string(index); }
+std::string row_label(std::size_t index) { return "row " + std::to_string(index); }
+
+// The five elements that a character's power and resistances are told in, gold to ground.
+bool is_one_of_the_five(element e) {
+  return static_cast<int>(e) >= 0 && static_cast<int>(e) <= static_cast<int>(element::ground);
+}
 
 bool is_queue_code(int target) { return target == end_life_goto || target == start_fight_goto || target == skip_goto; }
 
@@ -60,6 +70,8 @@ public:
     check_gotos();
     check_named_ids();
     check_liandan_herbs();
+    check_party_rows();
+    check_outcome_rows();
     return std::move(faults_);
   }
 
@@ -95,6 +107,14 @@ private:
       case content_kind::place_names: check_place_names(asset); break;
       case content_kind::nature_names: read_nature_names(asset); break;
       case content_kind::technique_syllables: check_syllables(asset); break;
+      case content_kind::enemy_parties:
+        party_file_ = asset.file_name();
+        parties_ = parse<std::vector<enemy_party>>(party_file_, pack_.*asset.text);
+        break;
+      case content_kind::fight_outcomes:
+        outcome_file_ = asset.file_name();
+        outcomes_ = parse<std::vector<fight_outcome>>(outcome_file_, pack_.*asset.text);
+        break;
       case content_kind::thanks: break;
     }
   }
@@ -387,6 +407,87 @@ private:
     }
   }
 
+  // A skill that a row names, which the skill files must hold.
+  void expect_skill(const std::string& file, const std::string& record, int id, const std::string& where) {
+    if (skill_asset_ == nullptr || skills_.count(id) || in_unreadable_part(*skill_asset_, id)) return;
+    fault(file, record, where + " names skill " + std::to_string(id) + ", which is no skill");
+  }
+
+  // An item that a row names, which the asset of its kind must hold.
+  void expect_item(const std::string& file, const std::string& record, item_type kind, int id,
+                   const std::string& where) {
+    const content_asset* asset = content::item_asset(kind);
+    if (asset != nullptr && unreadable_.count(asset->file_name())) return;
+    if (items_[kind].count(id)) return;
+    fault(file, record,
+          where + " names item " + std::to_string(id) + " of kind " + std::to_string(static_cast<int>(kind)) +
+              ", which is no item");
+  }
+
+  // Every fight of a party row is an event, every special case one the set-up knows, every skill
+  // and piece of equipment of a member there; and every row that the special cases ask for is.
+  void check_party_rows() {
+    if (!parties_) return;
+    for (std::size_t i = 0; i < parties_->size(); ++i) {
+      const enemy_party& row = parties_->at(i);
+      const std::string record = row_label(i);
+      for (const int fight : row.fights) {
+        if (event_asset_ != nullptr && !events_.count(fight) && !in_unreadable_part(*event_asset_, fight)) {
+          fault(party_file_, record, "fight " + std::to_string(fight) + " is no event, which would prepare it");
+        }
+      }
+      const auto& specials = party_special::all;
+      if (!row.special.empty() &&
+          std::find(std::begin(specials), std::end(specials), row.special) == std::end(specials)) {
+        fault(party_file_, record, "special " + row.special + " is no special case of the enemy set-up");
+      }
+      for (std::size_t k = 0; k < row.members.size(); ++k) {
+        const party_member& m = row.members.at(k);
+        const std::string where = "member " + std::to_string(k) + " (" + m.name + ")";
+        for (const auto* list : {&m.skills, &m.added_skills}) {
+          for (const party_skill& s : *list) expect_skill(party_file_, record, s.id, where);
+        }
+        if (m.zhuangbei) expect_item(party_file_, record, item_type::zhuangbei, *m.zhuangbei, where);
+        for (const auto& r : m.resistances) {
+          if (!is_one_of_the_five(r.key)) {
+            fault(party_file_, record, where + " sets a resistance of no element of the five");
+          }
+        }
+      }
+    }
+    for (const party_special::asked_row& asked : party_special::asked) {
+      const bool found = std::any_of(parties_->begin(), parties_->end(), [&](const enemy_party& row) {
+        return row.special == asked.special && row.variant == asked.variant;
+      });
+      if (!found) {
+        fault(party_file_, std::string(asked.special) + " " + std::to_string(asked.variant),
+              "missing, though the enemy set-up picks this row");
+      }
+    }
+  }
+
+  // Every change of an outcome row is of a known kind, and the skills and items it names exist.
+  void check_outcome_rows() {
+    if (!outcomes_) return;
+    for (std::size_t i = 0; i < outcomes_->size(); ++i) {
+      const fight_outcome& row = outcomes_->at(i);
+      const std::string record = row_label(i);
+      for (const value_change& change : row.changes) {
+        const std::string where = "change " + change.what;
+        if (!is_value_change_word(change.what)) {
+          fault(outcome_file_, record, where + " is no kind of value change");
+        } else if (change.what == "learn") {
+          expect_skill(outcome_file_, record, change.amount, where);
+        } else if (change.what == "gain" || change.what == "unlock_forging") {
+          expect_item(outcome_file_, record, change.kind, change.amount, where);
+        }
+      }
+      if (row.guardian && (static_cast<int>(*row.guardian) < 0 || *row.guardian > element::fire)) {
+        fault(outcome_file_, record, "guardian of no element of the four");
+      }
+    }
+  }
+
   const content_pack& pack_;
   std::vector<content_fault> faults_;
   std::set<std::string> unreadable_;
@@ -402,6 +503,10 @@ private:
   std::string nature_file_;
   std::map<int, std::string> nature_names_;
   std::map<int, int> lingbao_ranks_;
+  std::string party_file_;
+  std::optional<std::vector<enemy_party>> parties_;
+  std::string outcome_file_;
+  std::optional<std::vector<fight_outcome>> outcomes_;
 };
 
 }  // namespace

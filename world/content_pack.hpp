@@ -55,6 +55,8 @@ struct content_pack {
   asset_text life_skill_textasset;
   asset_text buff_textasset;
   asset_text rebirth_level_textasset;
+  asset_text enemy_party_textasset;
+  asset_text fight_outcome_textasset;
   // Plain text, not JSON.
   asset_text thanks_text;
 
@@ -68,7 +70,8 @@ struct content_pack {
 
 // What an asset holds, as the lookups ask for it.
 enum class content_kind { items, traits, events, skills, tasks, buffs, tutorials, life_skills, extra_activities,
-                          rebirth_levels, place_names, nature_names, technique_syllables, thanks };
+                          rebirth_levels, place_names, nature_names, technique_syllables, enemy_parties, fight_outcomes,
+                          thanks };
 
 // One asset of the pack: its file stem, the field that holds it and what it serves. A numbered
 // asset is split into stem_0.json, stem_1.json, ... read in number order.
@@ -91,7 +94,7 @@ struct content_asset {
 
 // Every asset, written once: loading, the lookups by kind and the content check walk it. The
 // traits stand in the order their lookup merges them.
-inline const std::array<content_asset, 37> content_assets = {{
+inline const std::array<content_asset, 39> content_assets = {{
     {"sprite_deskill", content_kind::traits, &content_pack::sprite_deskill_textasset},
     {"sprite_special_deskill", content_kind::traits, &content_pack::sprite_special_deskill_textasset},
     {"man_deskill", content_kind::traits, &content_pack::man_deskill_textasset},
@@ -133,6 +136,8 @@ inline const std::array<content_asset, 37> content_assets = {{
     {"map_name", content_kind::place_names, &content_pack::map_name_textasset},
     {"npc_nature_name", content_kind::nature_names, &content_pack::npc_nature_name_textasset},
     {"body_art_gongfa", content_kind::technique_syllables, &content_pack::body_art_gongfa_textasset},
+    {"enemy_party", content_kind::enemy_parties, &content_pack::enemy_party_textasset},
+    {"fight_outcome", content_kind::fight_outcomes, &content_pack::fight_outcome_textasset},
     {"thanks", content_kind::thanks, &content_pack::thanks_text, nullptr, std::nullopt, std::nullopt, true},
 }};
 

@@ -718,7 +718,8 @@ inline constexpr int hehuan_dizi_a = 54;
 inline constexpr int hehuan_dizi_b = 53;
 inline constexpr int shanhai_dizi_a = 58;
 inline constexpr int shanhai_dizi_b = 59;
-// The sacrifices of the three kinds of captured ghost.
+// The sacrifices of the four kinds of captured ghost.
+inline constexpr int gui_shiqi = 31;
 inline constexpr int gui_shiti = 30;
 inline constexpr int gui_sanqi = 40;
 inline constexpr int gui_pojia = 41;
@@ -777,7 +778,7 @@ inline constexpr std::array deskills = {deskill::tiegu,          deskill::huaxin
 inline constexpr std::array combos = {combo::renyuan};
 inline constexpr std::array skills = {
     skill::fengu_dizi_a,  skill::fengu_dizi_b,  skill::wangui_dizi_a, skill::wangui_dizi_b,  skill::hehuan_dizi_a,
-    skill::hehuan_dizi_b, skill::shanhai_dizi_a, skill::shanhai_dizi_b, skill::gui_shiti,     skill::gui_sanqi,
+    skill::hehuan_dizi_b, skill::shanhai_dizi_a, skill::shanhai_dizi_b, skill::gui_shiqi,     skill::gui_shiti,     skill::gui_sanqi,
     skill::gui_pojia,     skill::qizhu_hushen,   skill::huangzai_tunshi, skill::huangzai_fanzhi};
 inline constexpr std::array events = {
     event::yu_zhiqing_huashuo, event::jingyao_heyu,     event::jingyao_tianqing,       event::jingyao_kuzhu,

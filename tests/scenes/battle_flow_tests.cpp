@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/enemy_setup.hpp"
 #include "combat/fight_script.hpp"
 #include "engine/random.hpp"
 #include "tests/scenes/game_scene_fixture.hpp"
@@ -194,7 +195,7 @@ TEST_F(battle_flow, the_bounty_decides_who_comes_for_the_player) {
       n->id = 20 + i;
       ui().partners.push_back(n);
     }
-    ui().creat_enemy(fight::xuanshang_zhuibu);
+    game::creat_enemy(ui(), fight::xuanshang_zhuibu);
     std::vector<std::string> names;
     for (const auto& e : ui().enemys) names.push_back(game::or_empty(e->name));
     EXPECT_EQ(names, c.names) << c.bounty;
@@ -202,16 +203,16 @@ TEST_F(battle_flow, the_bounty_decides_who_comes_for_the_player) {
   }
   p().reward_money = 250;
   sp().sixiang_pool = {game::element::fire};
-  ui().creat_enemy(fight::xuanshang_zhuibu);
+  game::creat_enemy(ui(), fight::xuanshang_zhuibu);
   ASSERT_EQ(ui().enemys.size(), 1u);
   EXPECT_EQ(ui().enemy_name, "悬赏你而来的朱雀卫——百薇");
   EXPECT_EQ(ui().enemys.front()->find_max_rank_jingjie()->rank, 6);
 }
 
 TEST_F(battle_flow, the_guardians_fight_without_a_guardian_left_makes_no_enemy_and_no_battle) {
-  ui().creat_enemy(fight::diaocha_yaoqi);
+  game::creat_enemy(ui(), fight::diaocha_yaoqi);
   sp().sixiang_pool.clear();
-  ui().creat_enemy(fight::sixiang_wei);
+  game::creat_enemy(ui(), fight::sixiang_wei);
   EXPECT_TRUE(ui().enemys.empty());
   sp().next_event = {-2, ev::taopao};
   ui().creat_next_event();
@@ -234,7 +235,7 @@ TEST_F(battle_flow, loot_points_count_strictly_above_each_bound) {
     ui().enemys_temple->strength = c.strength;
     ui().enemy_name = "山匪";
     ui().fight_reward.clear();
-    ui().process_fight_reward_list();
+    game::process_fight_reward_list(ui());
     int ranks = 0;
     for (const auto& stack : ui().fight_reward) ranks += static_cast<int>(stack->rank) * stack->num;
     // The ranks of the herbs drawn add up to the points.
@@ -271,7 +272,7 @@ TEST_F(battle_flow, a_characters_loot_leaves_its_bag_only_when_handed_over) {
   keeper->change_jingjie(game::team_type::none, 1);
   for (int id : {3, 4, 5, 6, 7}) game::item::add_item_to_bag(*keeper, id, game::item_type::lingbao, 1);
   ui().now_select_character = keeper;
-  ui().creat_enemy(fight::gongji);
+  game::creat_enemy(ui(), fight::gongji);
   ASSERT_EQ(ui().fight_reward.size(), 2u);
   EXPECT_EQ(keeper->bag.size(), 5u);
   serve({ev::raoming});

@@ -100,14 +100,14 @@ TEST_F(title_menu, the_achievement_tab_knows_achievements_by_place_and_endings_b
   player_data::save(record);
   click("achievement_button");
   const auto shown_rows = rows();
-  ASSERT_EQ(shown_rows.size(), 24u);
+  ASSERT_EQ(shown_rows.size(), 27u);
   EXPECT_EQ(shown_rows.at(0), "<color=#c8ff99><size=170>1</size></color>    <size=100>???</size>\n\n\n解锁条件:第一次走完一生。");
   EXPECT_EQ(shown_rows.at(2), "<color=#c8ff99><size=170>3</size></color>    <size= 100>肉身成圣 </size>\n\n\n解锁条件:以体术登临飞升之境。");
-  EXPECT_EQ(shown_rows.at(22),
-            "<color=#c8ff99><size=170>23</size></color>    <size=100>???</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
+  EXPECT_EQ(shown_rows.at(25),
+            "<color=#c8ff99><size=170>26</size></color>    <size=100>???</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
             "入鬼众,永为幽冥之客。");
-  EXPECT_EQ(shown_rows.at(23),
-            "<color=#c8ff99><size=170>24</size></color>    <size= 100>天庭封神 </size>\n<size=70>(结局成就)</size>\n\n\n"
+  EXPECT_EQ(shown_rows.at(26),
+            "<color=#c8ff99><size=170>27</size></color>    <size= 100>天庭封神 </size>\n<size=70>(结局成就)</size>\n\n\n"
             "解锁条件:受天庭敕封,位列仙班。");
 }
 

@@ -12,8 +12,10 @@
 #include "world/combo_handbook_class.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
+#include "world/enemy_party.hpp"
 #include "world/event_talk.hpp"
 #include "world/extra_activaty.hpp"
+#include "world/fight_outcome.hpp"
 #include "world/item.hpp"
 #include "world/json/json.hpp"
 #include "world/life_skill.hpp"
@@ -235,6 +237,34 @@ const broken_case broken_cases[] = {
        });
      },
      "lingbao.json", "", "no alchemy herb (ids::item::lingbao::liandan_herbs) has rank 4"},
+    {"a_party_member_with_a_missing_skill",
+     [](game::content_pack& p) {
+       rewrite<game::enemy_party>(p.enemy_party_textasset, [](auto& rows) { rows.at(1).members.at(0).added_skills.push_back({999}); });
+     },
+     "enemy_party.json", "row 1", "member 0 (斩妖卫) names skill 999, which is no skill"},
+    {"a_party_of_a_fight_that_is_no_event",
+     [](game::content_pack& p) { rewrite<game::enemy_party>(p.enemy_party_textasset, [](auto& rows) { rows.at(0).fights = {6000}; }); },
+     "enemy_party.json", "row 0", "fight 6000 is no event"},
+    {"a_party_row_that_a_special_case_picks_missing",
+     [](game::content_pack& p) {
+       rewrite<game::enemy_party>(p.enemy_party_textasset, [](auto& rows) {
+         std::erase_if(rows, [](const game::enemy_party& row) { return row.special == "xuanshang" && row.variant == 1; });
+       });
+     },
+     "enemy_party.json", "xuanshang 1", "missing, though the enemy set-up picks this row"},
+    {"a_party_of_an_unknown_special_case",
+     [](game::content_pack& p) { rewrite<game::enemy_party>(p.enemy_party_textasset, [](auto& rows) { rows.at(2).special = "wuming"; }); },
+     "enemy_party.json", "row 2", "special wuming is no special case"},
+    {"an_outcome_gaining_a_missing_item",
+     [](game::content_pack& p) {
+       rewrite<game::fight_outcome>(p.fight_outcome_textasset, [](auto& rows) { rows.at(6).changes.at(0).amount = 900; });
+     },
+     "fight_outcome.json", "row 6", "change gain names item 900 of kind 2, which is no item"},
+    {"an_outcome_change_of_no_kind",
+     [](game::content_pack& p) {
+       rewrite<game::fight_outcome>(p.fight_outcome_textasset, [](auto& rows) { rows.at(0).changes.at(1).what = "fame"; });
+     },
+     "fight_outcome.json", "row 0", "change fame is no kind of value change"},
 };
 
 class a_broken_pack : public world_fixture, public ::testing::WithParamInterface<broken_case> {};
