@@ -5,9 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scrollbar.hpp"
-#include "life/game_base_ui.hpp"
 #include "panels/game_controls.hpp"
-#include "panels/panel_group.hpp"
 
 // The battle panel, which carries the fight script, and the ground drawn behind it: the title,
 // the two info panels with their hp bars and flashes, the turn-order strip, the battle log, the
@@ -44,11 +42,6 @@ engine::ref<engine::game_object> action_line_entry(engine::game_object& parent) 
   line->hp_slider->interactable = false;
   line->hp_text = game_label(*entry, "hp_text", "", 11);
   return entry;
-}
-
-void build(game_base_ui& ui, engine::game_object& canvas) {
-  ui.fight_background_plane = game_panel(canvas, "fight_background_plane", false);
-  ui.fight_plane = make_fight_plane(canvas);
 }
 
 }  // namespace
@@ -102,6 +95,9 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   return battle;
 }
 
-const panel_group battle_panel{nullptr, &build, nullptr};
+void battle_panel::build_on_canvas(engine::game_object& canvas) {
+  ui().fight_background_plane = game_panel(canvas, "fight_background_plane", false);
+  ui().fight_plane = make_fight_plane(canvas);
+}
 
 }  // namespace game

@@ -79,11 +79,7 @@ void main_manager::pay_panel_advert() {
   const std::string balance = std::to_string(player_data::load().soul_fragment);
   now_rebirth_level_soul_fragment_text->value = balance;
   // The trait offer and the special starts show the balance too, while a game screen is there.
-  if (game_base_ui::instance) {
-    game_base_ui& ui = game_base_ui::instance.get();
-    ui.now_soul_fragment_text->value = balance;
-    ui.now_soul_fragment_num_text->value = balance;
-  }
+  if (game_base_ui::instance) game_base_ui::instance->soul_fragments_changed(balance);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ TEST_F(game_screen, a_continued_life_drops_the_point_panel_and_seeds_nothing) {
   ui().m->is_saved = true;
   rt.load_scene(2);
   rt.frames(2);
-  EXPECT_FALSE(ui().add_point_plane);
+  EXPECT_FALSE(panel<game::new_life_panels>().add_point_plane);
   EXPECT_FALSE(ui().m->is_saved);
   EXPECT_THAT(sp().ordinary_event_pool, IsEmpty());
   EXPECT_THAT(sp().area_maps, IsEmpty());
