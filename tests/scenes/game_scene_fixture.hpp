@@ -43,6 +43,9 @@ struct game_scene_fixture : ::testing::Test {
   engine::log::token listening = 0;
 
   void SetUp() override {
+    // Every test draws from the same start, whatever ran before it.
+    engine::random::clear_script();
+    engine::random::seed(20240601);
     engine::log::set_echo(false);
     listening = engine::log::subscribe([this](const engine::log_entry& e) { logged.push_back(e); });
     game::register_game_scenes(rt);
