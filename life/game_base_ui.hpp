@@ -33,14 +33,15 @@ class main_manager;
 // log and saves. The game layer reaches it through `instance`; the rules of the world reach it as
 // the running life that it registers when it wakes.
 //
-// Where its members live: the state and the screen's own controls below (this header), creation
-// and the first frame (game_base_ui.cpp, ui_binding.cpp), the running life (running_life_services.cpp),
-// the queue (event_queue.cpp), the log (message_log.cpp), the clock (time_step.cpp, life_span.cpp),
-// enemies (enemy_setup.cpp, fight_settlement.cpp), the season and year steps (season_step.cpp,
-// year_step.cpp, yearly_character_rules.cpp), saving (saving.cpp), the new world
-// (world_seeding.cpp) and the tutorial list (tutorial_list.cpp). The panels of the screen are
-// components on the same object, each in its own file of panels/ with its controls, its
-// selection state and its handlers; the controller reaches them only through the hooks below.
+// Where its members live: its state and the screen's own controls in this header; creation and
+// the first frame in game_base_ui.cpp and ui_binding.cpp; the running life in
+// running_life_services.cpp; the queue in event_queue.cpp; the log in message_log.cpp; the clock
+// in time_step.cpp and life_span.cpp; enemies in enemy_setup.cpp and fight_settlement.cpp; the
+// season and year steps in season_step.cpp, year_step.cpp and yearly_character_rules.cpp; saving
+// in saving.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; the
+// rules still to come in pending_handlers.cpp. The panels of the screen are components on the
+// same object, each in its own header and source of panels/ with its controls, its selection
+// state and its handlers; the controller reaches them only through the hooks below.
 class game_base_ui : public engine::component, public running_life {
 public:
   // ---- Controller state, with the values a new game screen starts from.

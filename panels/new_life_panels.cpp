@@ -379,6 +379,7 @@ void new_life_panels::creat_deskill() {
     const auto marker = row->get_component<::game::deskill_button>();
     marker->name_text->value = "未解锁";
     marker->name_text->colour = {1, 1, 1, 1};
+    marker->offer = screen;
     marker->id = 0;
     row->get_component<engine::image>()->colour = {0, 0, 0, 1};
   }
