@@ -20,6 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "front/snapshot.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/course_plane.hpp"
@@ -67,7 +68,7 @@ struct real_screen {
     for (const auto& child : ui().object().children()) {
       if (child->get_component<game::course_plane>()) engine::destroy(child);
     }
-    ui().select_race_plane->set_active(false);
+    game::panel_of<game::new_life_panels>(ui()).select_race_plane->set_active(false);
     ui().game_plane->set_active(true);
     rt.frames(1);
     *ui().sp = bench_world::full_world();

@@ -54,10 +54,7 @@ void event_system::on_destroy() {
   const auto screen = game_base_ui::instance.lock();
   if (!screen || screen->object().is_destroyed()) return;
   if (!screen->sp->next_event.empty()) screen->creat_next_event();
-  if (screen->ac_plane->active_self()) {
-    screen->ac_plane->set_active(false);
-    screen->display_ac_plane();
-  }
+  screen->event_panel_closed();
 }
 
 void event_system::show_text() {

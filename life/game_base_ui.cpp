@@ -1,7 +1,6 @@
 #include "life/game_base_ui.hpp"
 
 #include "engine/input.hpp"
-#include "life/add_point_system.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
@@ -17,9 +16,8 @@ void game_base_ui::awake() {
   instance = self<game_base_ui>();
   m = engine::find_object_of_type<main_manager>();
   p = m->this_player;
-  // Until the traits are confirmed (or a saved life is continued) the race panel and what it
-  // opens are all there is to act on.
-  select_race_plane->set_active(true);
+  // Until the traits are confirmed (or a saved life is continued) the race panel, which shows
+  // itself when it wakes, and what it opens are all there is to act on.
   game_plane->set_active(false);
   register_live_game(std::static_pointer_cast<running_life>(std::static_pointer_cast<game_base_ui>(shared_from_this())));
   course::display_course(ids::course::xingdongli);
@@ -30,12 +28,9 @@ void game_base_ui::start() {
   checked(p).name = player_data::load().player_name;
   start_ui_bind();
   if (m->is_saved) {
-    // The continue routine installs the saved world next; the points of this panel were spent
-    // in the life being continued.
-    add_point_plane->get_component<add_point_system>()->is_duel_destory = false;
-    engine::destroy(add_point_plane);
+    // The continue routine installs the saved world next; the panels of a new life go.
+    on_life_continued.run();
     m->is_saved = false;
-    select_race_plane->set_active(false);
     game_plane->set_active(true);
     return;
   }
@@ -62,6 +57,13 @@ void game_base_ui::on_destroy() {
   if (instance.lock().get() == this) instance.reset();
   if (has_live_game() && &live_game() == this) register_live_game({});
 }
+
+void game_base_ui::event_panel_closed() { on_event_panel_closed.run(); }
+
+void game_base_ui::player_moved() { on_player_moved.run(); }
+
+void game_base_ui::saved_life_installed() { on_saved_life_installed.run(); }
+
 
 void game_base_ui::close_main_planes(int index) {
   for (std::size_t i = 0; i < main_planes.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "life/game_base_ui.hpp"
 
-// The panel handlers that the game screen calls before their panels are built.
-// Each keeps the screen playable: it does nothing, or only the part that the screen shows.
+// The rules of the running life that wait for what they act on (the gu insects, the worn
+// equipment). Each keeps the screen playable: it does nothing, or only the part that shows.
 
 namespace game {
 

@@ -39,20 +39,9 @@ void game_base_ui::show_place(const std::string& label) { now_stay_name->value =
 
 void game_base_ui::toreward() { main_manager::toreward(); }
 
-void game_base_ui::close_character_panels() {
-  base_character_info_plane->set_active(false);
-  character_plane->set_active(false);
-}
+void game_base_ui::close_character_panels() { on_character_panels_closed.run(); }
 
-void game_base_ui::forget_dead_character(const player& dead) {
-  if (!now_select_character || now_select_character->name != dead.name) return;
-  base_character_info_plane->set_active(false);
-  // A copy: destroying a row takes it out of the list at once.
-  const auto rows = character_transform->children();
-  for (const auto& row : rows) engine::destroy(row);
-  // TODO(stub): the partner list and the list of the characters near the player are rebuilt here
-  // (displayer_player_partner, displayer_near_npc) once the character panel lists them.
-}
+void game_base_ui::forget_dead_character(const player& dead) { on_character_died.run(dead); }
 
 // TODO(stub): the effects of each item on its user come with the bag panel; for now the pieces are
 // only spent.

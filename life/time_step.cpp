@@ -69,7 +69,7 @@ void game_base_ui::next_time(bool is_season, bool is_ask, int start_season) {
     overlay = season::get_season_name(from) + "->" + season::get_season_name(world.season == 3 ? 0 : add_clamped(world.season, 1));
   }
   season_run_routine = start_coroutine(season_run(overlay + "\n其他人物行动中..."));
-  big_map_plane->set_active(!world.is_chengxian);
+  on_time_step.run();
   if (!is_season) {
     check_remove_ac_point(world.ac_point);
     world.ac_point = clamp_to_int(4 * static_cast<std::int64_t>(world.max_ac_point));

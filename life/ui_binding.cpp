@@ -1,9 +1,8 @@
 #include "life/game_base_ui.hpp"
-#include "panels/panel_group.hpp"
 
 namespace game {
 
-// The screen's own controls first (time, saving, tutorials, the log), then each panel's.
+// The screen's own controls: time, saving, tutorials, the log. Each panel binds its own.
 void game_base_ui::start_ui_bind() {
   const auto screen = self<game_base_ui>();
   next_time_button->on_click.add_listener([screen] { screen->next_time(false, true, -1); });
@@ -15,9 +14,6 @@ void game_base_ui::start_ui_bind() {
   bind_save_quit_button();
   course_button->on_click.add_listener([screen] { screen->course_button_click(); });
   display_big_small_tips_button->on_click.add_listener([screen] { screen->display_big_small_tips_button_click(); });
-  for (const panel_group& panel : main_screen_panels()) {
-    if (panel.bind != nullptr) panel.bind(*this);
-  }
 }
 
 }  // namespace game

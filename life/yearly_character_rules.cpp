@@ -139,7 +139,7 @@ void game_base_ui::yearly_character_rules() {
         place = places.at(static_cast<std::size_t>(engine::random::range(0, static_cast<int>(places.size()))));
       }
       map_tool::move(candidates.at(drawn).name, place);
-      display_ac_plane();
+      player_moved();
       update_small_tips("#触发居无定所效果#:你移动到了" + map_tool::get_map_name_dictionary().at(place),
                         small_tips_type::deskill, true);
     }

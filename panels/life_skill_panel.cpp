@@ -1,34 +1,27 @@
-#include "life/game_base_ui.hpp"
-#include "panels/game_controls.hpp"
-#include "panels/panel_group.hpp"
+#include "panels/life_skill_panel.hpp"
 
-// The life-skill panel: the list of life skills and the detail of the one selected.
+#include "shell/game_controls.hpp"
+
 namespace game {
 
-namespace {
-
-void build(game_base_ui& ui, engine::game_object& view) {
+void life_skill_panel::build_in_view(engine::game_object& view) {
   auto panel = game_panel(view, "life_plane", false);
-  ui.life_plane = panel;
-  ui.life_skill_transform = holder(*panel, "life_skill_transform");
+  life_plane = panel;
+  life_skill_transform = holder(*panel, "life_skill_transform");
   auto detail = game_panel(*panel, "life_skill_plane", false);
-  ui.life_skill_plane = detail;
-  ui.life_skill_plane_text = game_label(*detail, "life_skill_plane_text", "");
-  ui.life_skill_plane_button = game_button(*detail, "life_skill_plane_button", "使用");
+  life_skill_plane = detail;
+  life_skill_plane_text = game_label(*detail, "life_skill_plane_text", "");
+  life_skill_plane_button = game_button(*detail, "life_skill_plane_button", "使用");
 }
 
-void bind(game_base_ui& ui) {
-  const auto screen = ui.self<game_base_ui>();
-  bind_click(ui.life_button, screen, &game_base_ui::life_button_click);
-  bind_click(ui.life_skill_plane_button, screen, &game_base_ui::use_life_skill);
+void life_skill_panel::start() {
+  const auto panel = self<life_skill_panel>();
+  bind_click(life_button, panel, &life_skill_panel::life_button_click);
+  bind_click(life_skill_plane_button, panel, &life_skill_panel::use_life_skill);
 }
-
-}  // namespace
-
-const panel_group life_skill_panel{&build, nullptr, &bind};
 
 // TODO(stub): the life-skill list and the use of a life skill.
-void game_base_ui::life_button_click() {}
-void game_base_ui::use_life_skill() {}
+void life_skill_panel::life_button_click() {}
+void life_skill_panel::use_life_skill() {}
 
 }  // namespace game

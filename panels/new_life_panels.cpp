@@ -1,3 +1,5 @@
+#include "panels/new_life_panels.hpp"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,18 +9,14 @@
 #include "engine/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
-#include "life/add_point_system.hpp"
-#include "life/game_base_ui.hpp"
-#include "panels/game_controls.hpp"
-#include "panels/panel_group.hpp"
+#include "panels/add_point_system.hpp"
+#include "shell/game_controls.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/skill.hpp"
 #include "world/text_format.hpp"
 
-// The panels a new life opens with: the race panel, the special starts bought with soul fragments,
-// the trait offer with its locks, and the attribute points.
 namespace game {
 
 namespace {
@@ -30,11 +28,13 @@ public:
   engine::ref<engine::text> name_text;
   engine::ref<engine::text> index_text;
   engine::ref<engine::game_object> is_select_gameobject;
+  // The offer the row belongs to, set when the row is made.
+  engine::ref<new_life_panels> offer;
   int id = 0;
 
   void update() override {
-    if (!game_base_ui::instance || !is_select_gameobject) return;
-    const std::vector<int>& picks = game_base_ui::instance->select_deskill_list;
+    if (!offer || !is_select_gameobject) return;
+    const std::vector<int>& picks = offer->select_deskill_list;
     const auto at = std::find(picks.begin(), picks.end(), id);
     if (at != picks.end()) {
       is_select_gameobject->set_active(false);
@@ -110,7 +110,7 @@ struct offer_list {
   }
 };
 
-const deskill& trait_of(const game_base_ui& ui, int id) {
+const deskill& trait_of(const new_life_panels& ui, int id) {
   if (!ui.all_deskill) throw std::runtime_error("the trait list is not loaded");
   const std::vector<deskill>& all = *ui.all_deskill;
   if (id < 1 || id > static_cast<int>(all.size()) || all.at(static_cast<std::size_t>(id - 1)).id != id) {
@@ -119,7 +119,7 @@ const deskill& trait_of(const game_base_ui& ui, int id) {
   return all.at(static_cast<std::size_t>(id - 1));
 }
 
-int summed_points(const game_base_ui& ui, const std::vector<int>& picks) {
+int summed_points(const new_life_panels& ui, const std::vector<int>& picks) {
   int sum = 0;
   for (int id : picks) sum = engine::add_clamped(sum, trait_of(ui, id).point);
   return sum;
@@ -138,57 +138,59 @@ std::size_t rank_picture(const deskill& trait) {
 
 void notice(const std::string& words) { main_manager::global_tips(words, 0); }
 
-void build(game_base_ui& ui, engine::game_object& canvas) {
+}  // namespace
+
+void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   // The race panel covers the game panel until a race is chosen.
   auto race = game_panel(canvas, "select_race_plane", false);
-  ui.select_race_plane = race;
+  select_race_plane = race;
   race->add_component<engine::input_blocker>();
   game_label(*race, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
-  ui.man_button = game_button(*race, "man_button", "人族");
-  ui.sprite_button = game_button(*race, "sprite_button", "妖族");
-  ui.doll_button = game_button(*race, "doll_button", "人偶");
-  ui.special_player_button = game_button(*race, "special_player_button", "特殊转生");
-  ui.race_back_button = game_button(*race, "race_back_button", "返回");
+  man_button = game_button(*race, "man_button", "人族");
+  sprite_button = game_button(*race, "sprite_button", "妖族");
+  doll_button = game_button(*race, "doll_button", "人偶");
+  special_player_button = game_button(*race, "special_player_button", "特殊转生");
+  race_back_button = game_button(*race, "race_back_button", "返回");
 
   auto special = game_panel(canvas, "special_player_plane", false);
-  ui.special_player_plane = special;
-  ui.all_special_player_transform = holder(*special, "all_special_player_transform");
-  ui.special_player_info = game_label(*special, "special_player_info", "");
-  ui.special_player_remove_soul = game_label(*special, "special_player_remove_soul", "");
-  ui.now_soul_fragment_num_text = game_label(*special, "now_soul_fragment_num_text", "");
-  ui.spe_man_toggle = game_toggle(*special, "spe_man_toggle", "人族");
-  ui.spe_sprite_toggle = game_toggle(*special, "spe_sprite_toggle", "妖族");
-  ui.spe_doll_toggle = game_toggle(*special, "spe_doll_toggle", "人偶");
-  ui.spe_ad_button = game_button(*special, "spe_ad_button", "获取碎片");
-  ui.spe_back_button = game_button(*special, "spe_back_button", "返回");
-  ui.sure_spe_p_button = game_button(*special, "sure_spe_p_button", "确定");
+  special_player_plane = special;
+  all_special_player_transform = holder(*special, "all_special_player_transform");
+  special_player_info = game_label(*special, "special_player_info", "");
+  special_player_remove_soul = game_label(*special, "special_player_remove_soul", "");
+  now_soul_fragment_num_text = game_label(*special, "now_soul_fragment_num_text", "");
+  spe_man_toggle = game_toggle(*special, "spe_man_toggle", "人族");
+  spe_sprite_toggle = game_toggle(*special, "spe_sprite_toggle", "妖族");
+  spe_doll_toggle = game_toggle(*special, "spe_doll_toggle", "人偶");
+  spe_ad_button = game_button(*special, "spe_ad_button", "获取碎片");
+  spe_back_button = game_button(*special, "spe_back_button", "返回");
+  sure_spe_p_button = game_button(*special, "sure_spe_p_button", "确定");
 
   auto offer = game_panel(canvas, "select_deskill_plane", false);
-  ui.select_deskill_plane = offer;
-  ui.now_soul_fragment_text = game_label(*offer, "now_soul_fragment_text", "");
-  ui.point_text = game_label(*offer, "point_text", "");
-  ui.remove_point_text = game_label(*offer, "remove_point_text", "");
-  ui.deskill_area_slider = game_slider(*offer, "deskill_area_slider");
-  ui.deskill_area_rect = game_scroll_area(*offer, "deskill_area_rect", 300);
-  ui.deskill_button = deskill_row;
-  ui.deskill_rank_sprite = {"deskill_rank_0", "deskill_rank_1", "deskill_rank_2", "deskill_rank_3",
+  select_deskill_plane = offer;
+  now_soul_fragment_text = game_label(*offer, "now_soul_fragment_text", "");
+  point_text = game_label(*offer, "point_text", "");
+  remove_point_text = game_label(*offer, "remove_point_text", "");
+  deskill_area_slider = game_slider(*offer, "deskill_area_slider");
+  deskill_area_rect = game_scroll_area(*offer, "deskill_area_rect", 300);
+  deskill_button = deskill_row;
+  deskill_rank_sprite = {"deskill_rank_0", "deskill_rank_1", "deskill_rank_2", "deskill_rank_3",
                             "deskill_rank_4", "deskill_rank_5", "deskill_rank_6"};
-  ui.special_player_item_perfab = ordinary_black_small_button;
-  ui.select_deskill_pantent = ui.deskill_area_rect->content;
-  ui.deskill_name = game_label(*offer, "deskill_name", "");
-  ui.deskill_info_text = game_label(*offer, "deskill_info_text", "");
-  ui.select_deskill_ad_button = game_button(*offer, "select_deskill_ad_button", "获取碎片");
-  ui.update_deskill_button = game_button(*offer, "update_deskill_button", "重新随机");
-  ui.clear_deskill_select_button = game_button(*offer, "clear_deskill_select_button", "清空选择");
-  ui.sure_select_deskill_button = game_button(*offer, "sure_select_deskill_button", "确定");
+  special_player_item_perfab = ordinary_black_small_button;
+  select_deskill_pantent = deskill_area_rect->content;
+  deskill_name = game_label(*offer, "deskill_name", "");
+  deskill_info_text = game_label(*offer, "deskill_info_text", "");
+  select_deskill_ad_button = game_button(*offer, "select_deskill_ad_button", "获取碎片");
+  update_deskill_button = game_button(*offer, "update_deskill_button", "重新随机");
+  clear_deskill_select_button = game_button(*offer, "clear_deskill_select_button", "清空选择");
+  sure_select_deskill_button = game_button(*offer, "sure_select_deskill_button", "确定");
   auto lock = game_panel(canvas, "lock_deskill_plane", false);
-  ui.lock_deskill_plane = lock;
-  ui.lock_deskill_text = game_label(*lock, "lock_deskill_text", "");
-  ui.sure_lock_button = game_button(*lock, "sure_lock_button", "确定");
+  lock_deskill_plane = lock;
+  lock_deskill_text = game_label(*lock, "lock_deskill_text", "");
+  sure_lock_button = game_button(*lock, "sure_lock_button", "确定");
 
   auto points = game_panel(canvas, "add_point_plane", false);
   auto spread = points->add_component<add_point_system>();
-  ui.add_point_plane = points;
+  add_point_plane = points;
   const char* const counts[] = {"智慧", "主属性", "体术", "财富", "道义"};
   for (std::size_t a = 0; a < 5; ++a) {
     auto row = game_row(*points, "add_point_text");
@@ -209,63 +211,69 @@ void build(game_base_ui& ui, engine::game_object& canvas) {
   spread->sure_add_point_button = game_button(*points, "sure_add_point_button", "确定");
 }
 
-void bind(game_base_ui& ui) {
-  const auto screen = ui.self<game_base_ui>();
-  bind_click(ui.man_button, screen, &game_base_ui::man_button_click);
-  bind_click(ui.doll_button, screen, &game_base_ui::doll_button_click);
-  bind_click(ui.sprite_button, screen, &game_base_ui::sprite_button_click);
-  bind_click(ui.special_player_button, screen, &game_base_ui::special_player_button_click);
-  bind_click(ui.sure_select_deskill_button, screen, &game_base_ui::sure_select_deskill_button_click);
-  bind_click(ui.spe_back_button, screen, &game_base_ui::spe_back_button_click);
-  bind_click(ui.sure_spe_p_button, screen, &game_base_ui::sure_spe_p_button_click);
-  ui.spe_man_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_man_toggle_value_change(on); });
-  ui.spe_doll_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_doll_toggle_value_change(on); });
-  ui.spe_sprite_toggle->on_value_changed.add_listener(
+void new_life_panels::start() {
+  const auto screen = self<new_life_panels>();
+  bind_click(man_button, screen, &new_life_panels::man_button_click);
+  bind_click(doll_button, screen, &new_life_panels::doll_button_click);
+  bind_click(sprite_button, screen, &new_life_panels::sprite_button_click);
+  bind_click(special_player_button, screen, &new_life_panels::special_player_button_click);
+  bind_click(sure_select_deskill_button, screen, &new_life_panels::sure_select_deskill_button_click);
+  bind_click(spe_back_button, screen, &new_life_panels::spe_back_button_click);
+  bind_click(sure_spe_p_button, screen, &new_life_panels::sure_spe_p_button_click);
+  spe_man_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_man_toggle_value_change(on); });
+  spe_doll_toggle->on_value_changed.add_listener([screen](bool on) { screen->spe_doll_toggle_value_change(on); });
+  spe_sprite_toggle->on_value_changed.add_listener(
       [screen](bool on) { screen->spe_sprite_toggle_value_change(on); });
-  bind_click(ui.update_deskill_button, screen, &game_base_ui::update_deskill_button_click);
-  keep_in_step(ui.deskill_area_slider, ui.deskill_area_rect);
-  bind_click(ui.clear_deskill_select_button, screen, &game_base_ui::clear_deskill_select_button_click);
+  bind_click(update_deskill_button, screen, &new_life_panels::update_deskill_button_click);
+  keep_in_step(deskill_area_slider, deskill_area_rect);
+  bind_click(clear_deskill_select_button, screen, &new_life_panels::clear_deskill_select_button_click);
   // Leaving before the life starts abandons it: nothing is saved and nothing is paid.
-  ui.race_back_button->on_click.add_listener([] { engine::runtime::current().load_scene(1); });
-  bind_click(ui.select_deskill_ad_button, screen, &game_base_ui::open_ad_plane);
-  bind_click(ui.spe_ad_button, screen, &game_base_ui::open_ad_plane);
+  race_back_button->on_click.add_listener([] { engine::runtime::current().load_scene(1); });
+  bind_click(select_deskill_ad_button, screen, &new_life_panels::open_ad_plane);
+  bind_click(spe_ad_button, screen, &new_life_panels::open_ad_plane);
+}
+
+void new_life_panels::awake() {
+  // Until the traits are confirmed (or a saved life is continued) this is all there is to act on.
+  select_race_plane->set_active(true);
+  const auto panel = self<new_life_panels>();
+  ui().on_life_continued.add([panel] {
+    // The points of this panel were spent in the life being continued.
+    panel->add_point_plane->get_component<add_point_system>()->is_duel_destory = false;
+    engine::destroy(panel->add_point_plane);
+    panel->select_race_plane->set_active(false);
+  });
+  ui().on_saved_life_installed.add([panel] { panel->select_race_plane->set_active(false); });
   // The manager's advert panel can pay while this screen is up: both balances follow it. The
-  // manager outlives this screen, so a listener of a screen that is gone does nothing.
-  ui.m->soul_fragment_balance_shown.add_listener([screen](const std::string& balance) {
-    const auto live = screen.lock();
+  // manager outlives this screen, so the listener of a panel that is gone does nothing.
+  ui().m->soul_fragment_balance_shown.add_listener([panel](const std::string& balance) {
+    const auto live = panel.lock();
     if (!live || live->object().is_destroyed()) return;
     live->now_soul_fragment_text->value = balance;
     live->now_soul_fragment_num_text->value = balance;
   });
 }
 
-}  // namespace
-
-const panel_group new_life_panels{nullptr, &build, &bind};
-
-namespace {
-
-void choose_race(game_base_ui& ui, race kind, int life) {
-  checked(ui.p).this_race = kind;
-  ui.select_race_plane->set_active(false);
-  ui.select_deskill_plane->set_active(true);
-  ui.creat_deskill();
+void new_life_panels::choose_race(race kind, int life) {
+  checked(ui().p).this_race = kind;
+  select_race_plane->set_active(false);
+  select_deskill_plane->set_active(true);
+  creat_deskill();
   // After the roll: a special start that forces the race keeps the life span of this button.
-  checked(ui.p).life = life;
+  checked(ui().p).life = life;
 }
 
-}  // namespace
+void new_life_panels::man_button_click() { choose_race(race::man, 50); }
+void new_life_panels::sprite_button_click() { choose_race(race::sprite, 30); }
+void new_life_panels::doll_button_click() { choose_race(race::doll, 35); }
 
-void game_base_ui::man_button_click() { choose_race(*this, race::man, 50); }
-void game_base_ui::sprite_button_click() { choose_race(*this, race::sprite, 30); }
-void game_base_ui::doll_button_click() { choose_race(*this, race::doll, 35); }
-
-void game_base_ui::creat_deskill() {
-  player& hero = checked(p);
+void new_life_panels::creat_deskill() {
+  game_base_ui& controller = ui();
+  player& hero = checked(controller.p);
   const player_data data = player_data::load();
-  max_point = engine::add_clamped(10, data.rebirth_level_of(ids::shell::rebirth_level::trait_points));
+  controller.max_point = engine::add_clamped(10, data.rebirth_level_of(ids::shell::rebirth_level::trait_points));
   now_soul_fragment_text->value = std::to_string(data.soul_fragment);
-  point_text->value = compose("{0}", {std::to_string(max_point)});
+  point_text->value = compose("{0}", {std::to_string(controller.max_point)});
   can_select_deskill_num = engine::add_clamped(3, data.rebirth_level_of(ids::shell::rebirth_level::trait_picks));
   const int level2 = data.rebirth_level_of(ids::shell::rebirth_level::trait_offers);
   const int offer_size = engine::add_clamped(10, level2);
@@ -273,17 +281,17 @@ void game_base_ui::creat_deskill() {
   all_deskill = deskill::get_all_deskill();
   offer_list offer;
   select_deskill_list.clear();
-  const std::vector<deskill> ordinary = deskill::process_deskill_data(m->ordinary_deskill_textasset);
+  const std::vector<deskill> ordinary = deskill::process_deskill_data(controller.m->ordinary_deskill_textasset);
 
   if (spe_id == 1 || spe_id == 2) hero.this_race = race::sprite;
-  if (spe_id == 2) max_point -= 3;
+  if (spe_id == 2) controller.max_point -= 3;
 
   const asset_text* identity = nullptr;
   const asset_text* pool_text = nullptr;
   switch (hero.this_race) {
-    case race::man: identity = &m->man_special_deskill_textasset; pool_text = &m->man_deskill_textasset; break;
-    case race::sprite: identity = &m->sprite_special_deskill_textasset; pool_text = &m->sprite_deskill_textasset; break;
-    case race::doll: identity = &m->doll_special_deskill_textasset; pool_text = &m->doll_deskill_textasset; break;
+    case race::man: identity = &controller.m->man_special_deskill_textasset; pool_text = &controller.m->man_deskill_textasset; break;
+    case race::sprite: identity = &controller.m->sprite_special_deskill_textasset; pool_text = &controller.m->sprite_deskill_textasset; break;
+    case race::doll: identity = &controller.m->doll_special_deskill_textasset; pool_text = &controller.m->doll_deskill_textasset; break;
     default: break;
   }
   if (identity != nullptr && pool_text != nullptr) {
@@ -358,12 +366,13 @@ void game_base_ui::creat_deskill() {
     offer.insert_drawn(1, offer.size(), ids::new_life::deskill::fused_87);
   }
 
-  const auto screen = self<game_base_ui>();
+  const auto screen = self<new_life_panels>();
   for (int id : offer.ids) {
     const deskill& trait = trait_of(*this, id);
     const auto row = engine::instantiate(deskill_button, select_deskill_pantent.get());
     const auto marker = row->get_component<::game::deskill_button>();
     marker->name_text->value = trait.name;
+    marker->offer = screen;
     marker->id = id;
     row->get_component<engine::image>()->sprite = deskill_rank_sprite.at(rank_picture(trait));
     row->get_component<engine::button>()->on_click.add_listener([screen, id] { screen->deskill_row_click(id); });
@@ -373,12 +382,14 @@ void game_base_ui::creat_deskill() {
     const auto marker = row->get_component<::game::deskill_button>();
     marker->name_text->value = "未解锁";
     marker->name_text->colour = {1, 1, 1, 1};
+    marker->offer = screen;
     marker->id = 0;
     row->get_component<engine::image>()->colour = {0, 0, 0, 1};
   }
 }
 
-void game_base_ui::deskill_row_click(int id) {
+void new_life_panels::deskill_row_click(int id) {
+  const int max_point = ui().max_point;
   const deskill& trait = trait_of(*this, id);
   const int point = trait.point;
   deskill_info_text->value =
@@ -412,7 +423,7 @@ void game_base_ui::deskill_row_click(int id) {
       compose("{0}", {std::to_string(static_cast<long long>(max_point) - summed_points(*this, select_deskill_list))});
 }
 
-void game_base_ui::update_deskill_button_click() {
+void new_life_panels::update_deskill_button_click() {
   player_data data = player_data::load();
   if (data.soul_fragment < 5) {
     notice(no_fragments_for_roll);
@@ -442,12 +453,12 @@ void game_base_ui::update_deskill_button_click() {
   }
   lock_deskill_text->value = spaced;
   sure_lock_button->on_click.remove_all_listeners();
-  const auto screen = self<game_base_ui>();
+  const auto screen = self<new_life_panels>();
   sure_lock_button->on_click.add_listener([screen, c] { screen->sure_lock_click(c); });
   lock_deskill_plane->set_active(true);
 }
 
-void game_base_ui::sure_lock_click(int c) {
+void new_life_panels::sure_lock_click(int c) {
   // The caption names the locks' part; the re-roll itself costs its 5 on top.
   const long long price = 40LL * c + 5;
   player_data data = player_data::load();
@@ -466,27 +477,27 @@ void game_base_ui::sure_lock_click(int c) {
   lock_deskill_plane->set_active(false);
 }
 
-void game_base_ui::clear_deskill_select_button_click() { select_deskill_list.clear(); }
+void new_life_panels::clear_deskill_select_button_click() { select_deskill_list.clear(); }
 
-void game_base_ui::sure_select_deskill_button_click() {
-  player& hero = checked(p);
+void new_life_panels::sure_select_deskill_button_click() {
+  player& hero = checked(ui().p);
   hero.this_deskills.insert(hero.this_deskills.end(), select_deskill_list.begin(), select_deskill_list.end());
   select_deskill_plane->set_active(false);
-  game_plane->set_active(true);
+  ui().game_plane->set_active(true);
   add_point_plane->set_active(true);
 }
 
-int game_base_ui::get_spe_deskill_price(int id) const {
+int new_life_panels::get_spe_deskill_price(int id) const {
   int price = 200;
   if (id >= 0 && id < static_cast<int>(std::size(special_starts))) price = special_starts[id].price;
   if (player_data::load().ad_count == 20) price = engine::truncate_to_int(static_cast<float>(price) * 0.1f);
   return price;
 }
 
-void game_base_ui::special_player_button_click() {
+void new_life_panels::special_player_button_click() {
   special_player_plane->set_active(true);
   for (const auto& row : all_special_player_transform->children()) engine::destroy(row);
-  const auto screen = self<game_base_ui>();
+  const auto screen = self<new_life_panels>();
   for (int i = 0; i < static_cast<int>(std::size(special_starts)); ++i) {
     const auto row = engine::instantiate(special_player_item_perfab, all_special_player_transform.get());
     row->child(0)->get_component<engine::text>()->value = special_starts[i].label;
@@ -495,19 +506,19 @@ void game_base_ui::special_player_button_click() {
   now_soul_fragment_num_text->value = std::to_string(player_data::load().soul_fragment);
 }
 
-void game_base_ui::special_player_row_click(int index) {
+void new_life_panels::special_player_row_click(int index) {
   spe_id = index;
   special_player_info->value = special_starts[static_cast<std::size_t>(index)].info;
   special_player_remove_soul->value = compose("消耗{0}碎片", {std::to_string(get_spe_deskill_price(index))});
 }
 
-void game_base_ui::spe_back_button_click() {
+void new_life_panels::spe_back_button_click() {
   spe_id = -1;
   special_player_plane->set_active(false);
   select_race_plane->set_active(true);
 }
 
-void game_base_ui::sure_spe_p_button_click() {
+void new_life_panels::sure_spe_p_button_click() {
   // Confirming with no start chosen buys nothing.
   if (spe_id < 0) return;
   const int price = get_spe_deskill_price(spe_id);
@@ -526,19 +537,19 @@ void game_base_ui::sure_spe_p_button_click() {
   }
 }
 
-void game_base_ui::spe_man_toggle_value_change(bool on) {
+void new_life_panels::spe_man_toggle_value_change(bool on) {
   if (!on) return;
   spe_race = race::man;
   spe_sprite_toggle->set_is_on(false);
   spe_doll_toggle->set_is_on(false);
 }
-void game_base_ui::spe_sprite_toggle_value_change(bool on) {
+void new_life_panels::spe_sprite_toggle_value_change(bool on) {
   if (!on) return;
   spe_race = race::sprite;
   spe_man_toggle->set_is_on(false);
   spe_doll_toggle->set_is_on(false);
 }
-void game_base_ui::spe_doll_toggle_value_change(bool on) {
+void new_life_panels::spe_doll_toggle_value_change(bool on) {
   if (!on) return;
   spe_race = race::doll;
   spe_man_toggle->set_is_on(false);
@@ -546,6 +557,6 @@ void game_base_ui::spe_doll_toggle_value_change(bool on) {
 }
 
 // The advert panel, where soul fragments are earned, is the persistent manager's.
-void game_base_ui::open_ad_plane() { m->open_ad_plane(); }
+void new_life_panels::open_ad_plane() { ui().m->open_ad_plane(); }
 
 }  // namespace game

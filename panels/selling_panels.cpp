@@ -1,20 +1,13 @@
-#include "life/game_base_ui.hpp"
-#include "panels/game_controls.hpp"
-#include "panels/panel_group.hpp"
+#include "panels/selling_panels.hpp"
 
-// Selling items, and raising the divine items.
+#include "shell/game_controls.hpp"
+
 namespace game {
 
-namespace {
-
-void build(game_base_ui& ui, engine::game_object& canvas) {
-  ui.solt_item_plane = game_panel(canvas, "solt_item_plane", false);
-  ui.god_item_add_plane = game_panel(canvas, "god_item_add_plane", false);
-}
-
-}  // namespace
-
 // TODO(stub): the selling and divine-item panels' contents and controls.
-const panel_group selling_panels{nullptr, &build, nullptr};
+void selling_panels::build_on_canvas(engine::game_object& canvas) {
+  solt_item_plane = game_panel(canvas, "solt_item_plane", false);
+  god_item_add_plane = game_panel(canvas, "god_item_add_plane", false);
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "scenes/course_popup.hpp"
 
 #include "engine/ui/input_blocker.hpp"
-#include "panels/scene_parts.hpp"
+#include "shell/scene_parts.hpp"
 #include "shell/course_plane.hpp"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.hpp"
 #include "life/event_system.hpp"
-#include "panels/game_controls.hpp"
+#include "shell/game_controls.hpp"
 
 namespace game {
 

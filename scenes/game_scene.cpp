@@ -5,9 +5,13 @@
 #include "engine/ui/layout.hpp"
 #include "events/event_effect_families.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/action_panel.hpp"
+#include "panels/character_panel.hpp"
+#include "shell/game_controls.hpp"
+#include "panels/life_skill_panel.hpp"
+#include "panels/panel_list.hpp"
+#include "panels/team_panel.hpp"
 #include "scenes/course_popup.hpp"
-#include "panels/game_controls.hpp"
-#include "panels/panel_group.hpp"
 #include "scenes/game_event_panel.hpp"
 
 namespace game {
@@ -45,16 +49,16 @@ void build_message_log(game_base_ui& ui, engine::game_object& view, engine::game
   game_button(*big, "close", "收起")->on_click.add_listener([panel] { panel->set_active(false); });
 }
 
-// The commands of the main screen.
+// The commands of the main screen; the first four open the main panels, which bind them.
 void build_commands(game_base_ui& ui, engine::game_object& view) {
   auto commands = view.add_child("commands");
   auto hint = commands->add_component<layout>();
   hint->arrange = layout::kind::grid;
   hint->columns = 3;
-  ui.ac_display_button = game_button(*commands, "ac_display_button", "行动");
-  ui.character_button = game_button(*commands, "character_button", "人物");
-  ui.team_button = game_button(*commands, "team_button", "门派");
-  ui.life_button = game_button(*commands, "life_button", "生活");
+  panel_of<action_panel>(ui).ac_display_button = game_button(*commands, "ac_display_button", "行动");
+  panel_of<character_panel>(ui).character_button = game_button(*commands, "character_button", "人物");
+  panel_of<team_panel>(ui).team_button = game_button(*commands, "team_button", "门派");
+  panel_of<life_skill_panel>(ui).life_button = game_button(*commands, "life_button", "生活");
   ui.display_big_small_tips_button = game_button(*commands, "display_big_small_tips_button", "日志");
   ui.course_button = game_button(*commands, "course_button", "教程");
   ui.save_data_button = game_button(*commands, "save_data_button", "存档");
@@ -100,6 +104,8 @@ void build_game_scene() {
   ui->event_system_perfab = event_system_perfab;
   ui->ordinary_black_small_button = ordinary_black_small_button;
 
+  const auto panels = add_screen_panels(canvas.get());
+
   auto game_plane = canvas->add_child("game_plane");
   game_plane->add_component<layout>()->arrange = layout::kind::overlay;
   ui->game_plane = game_plane;
@@ -107,15 +113,12 @@ void build_game_scene() {
   build_status(ui.get(), *view);
   build_message_log(ui.get(), *view, canvas.get());
   build_commands(ui.get(), *view);
-  for (const panel_group& panel : main_screen_panels()) {
-    if (panel.build_in_view != nullptr) panel.build_in_view(ui.get(), *view);
-  }
-  ui->main_planes = {ui->character_plane, ui->team_plane, ui->ac_plane, ui->life_plane};
+  for (const auto& panel : panels) panel->build_in_view(*view);
+  ui->main_planes = {panel_of<character_panel>(ui.get()).character_plane, panel_of<team_panel>(ui.get()).team_plane,
+                     panel_of<action_panel>(ui.get()).ac_plane, panel_of<life_skill_panel>(ui.get()).life_plane};
   build_front_layer(ui.get(), *game_plane);
 
-  for (const panel_group& panel : main_screen_panels()) {
-    if (panel.build_on_canvas != nullptr) panel.build_on_canvas(ui.get(), *canvas);
-  }
+  for (const auto& panel : panels) panel->build_on_canvas(*canvas);
   build_tutorial_list(ui.get(), *canvas);
 }
 

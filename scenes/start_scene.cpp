@@ -5,7 +5,7 @@
 #include "engine/settings.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
-#include "panels/scene_parts.hpp"
+#include "shell/scene_parts.hpp"
 #include "engine/ui/slider.hpp"
 #include "shell/ad_sdk_manager.hpp"
 #include "shell/advert_service.hpp"

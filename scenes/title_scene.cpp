@@ -6,7 +6,7 @@
 
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
-#include "panels/scene_parts.hpp"
+#include "shell/scene_parts.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_blocker.hpp"
 #include "engine/ui/input_field.hpp"

@@ -36,7 +36,6 @@ engine::routine load_save(main_manager& m) {
   co_await engine::wait_seconds(0.5f);
   auto sp = std::make_shared<special_value>(save_date::load(1, true));
   game_base_ui& ui = game_base_ui::instance.get();
-  ui.select_race_plane->set_active(false);
   ui.game_plane->set_active(true);
   ui.p = sp->p;
   ui.partners = sp->partners.value_or(std::vector<std::shared_ptr<npc>>{});
@@ -47,9 +46,8 @@ engine::routine load_save(main_manager& m) {
   ui.season_text->value = season::get_season_name(sp->season);
   ui.dynasty_text->value = sp->now_dynasty.get_dynasty_name_time(sp->is_chengxian, checked(ui.p));
   ui.weather_text->value = sp->now_weather.get_weather_name();
-  if (sp->is_chengxian) {
-    ui.big_map_plane->set_active(false);
-  } else {
+  ui.saved_life_installed();
+  if (!sp->is_chengxian) {
     ui.now_stay_name->value =
         "当前位置:" + sp->now_stay_zhouname + "—" + map_tool::get_map_name_dictionary().at(sp->now_place);
   }

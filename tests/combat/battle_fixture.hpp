@@ -12,7 +12,7 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "panels/battle_panel.hpp"
+#include "combat/fight_plane.hpp"
 #include "tests/world/world_fixture.hpp"
 #include "world/player.hpp"
 

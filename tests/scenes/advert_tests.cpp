@@ -7,6 +7,7 @@
 
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 #include "shell/ad_sdk_manager.hpp"
@@ -109,8 +110,8 @@ TEST_F(adverts, an_advert_watched_from_a_new_life_shows_the_balance_on_its_trait
   click("watch_ad_button");
   watch_to_the_end();
   until([] { return player_data::load().soul_fragment == 300; });
-  EXPECT_EQ(ui.now_soul_fragment_text->value, "300");
-  EXPECT_EQ(ui.now_soul_fragment_num_text->value, "300");
+  EXPECT_EQ(game::panel_of<game::new_life_panels>(ui).now_soul_fragment_text->value, "300");
+  EXPECT_EQ(game::panel_of<game::new_life_panels>(ui).now_soul_fragment_num_text->value, "300");
 }
 
 TEST_F(adverts, without_a_ready_video_the_player_waits_and_hears_when_it_is_loaded) {

@@ -19,6 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/new_life_panels.hpp"
 #include "shell/course_plane.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/main_manager.hpp"
@@ -42,6 +43,9 @@ struct game_scene_fixture : ::testing::Test {
   engine::log::token listening = 0;
 
   void SetUp() override {
+    // Every test draws from the same start, whatever ran before it.
+    engine::random::clear_script();
+    engine::random::seed(20240601);
     engine::log::set_echo(false);
     listening = engine::log::subscribe([this](const engine::log_entry& e) { logged.push_back(e); });
     game::register_game_scenes(rt);
@@ -52,7 +56,7 @@ struct game_scene_fixture : ::testing::Test {
     ASSERT_TRUE(game::game_base_ui::instance) << first_error();
     // What the screen opened with, before the fixture clears it away as a person would once a
     // race is chosen and the first tutorials are read: then nothing covers the main screen.
-    race_panel_opened = ui().select_race_plane->active_self();
+    race_panel_opened = panel<game::new_life_panels>().select_race_plane->active_self();
     game_panel_hidden = !ui().game_plane->active_self();
     for (const auto& child : ui().object().children()) {
       if (const auto popup = child->get_component<game::course_plane>()) {
@@ -60,7 +64,7 @@ struct game_scene_fixture : ::testing::Test {
         engine::destroy(child);
       }
     }
-    ui().select_race_plane->set_active(false);
+    panel<game::new_life_panels>().select_race_plane->set_active(false);
     ui().game_plane->set_active(true);
     rt.frames(1);
     ui().sp->max_ac_point = 60;
@@ -75,6 +79,11 @@ struct game_scene_fixture : ::testing::Test {
   }
 
   game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }
+  // The screen's panel of kind T.
+  template <class T>
+  T& panel() const {
+    return game::panel_of<T>(ui());
+  }
   game::special_value& sp() const { return *ui().sp; }
   game::player& p() const { return *ui().p; }
   game::main_manager& m() const { return engine::find_object_of_type<game::main_manager>().get(); }

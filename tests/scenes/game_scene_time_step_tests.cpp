@@ -8,6 +8,7 @@
 
 #include "engine/routine.hpp"
 #include "game_scene_fixture.hpp"
+#include "panels/travel_panels.hpp"
 #include "world/buff.hpp"
 #include "world/npc.hpp"
 
@@ -55,6 +56,16 @@ TEST_F(time_step, each_season_step_shows_its_own_seasons_and_the_last_overlay_st
   EXPECT_TRUE(ui().season_run_plane->active_self());
   rt.advance(0.35);
   EXPECT_FALSE(ui().season_run_plane->active_self()) << "0.1 s a character and 0.4 s more";
+}
+
+TEST_F(time_step, a_time_step_brings_the_region_map_back_except_to_an_ascended_life) {
+  const auto& map = panel<game::travel_panels>().big_map_plane;
+  for (const bool ascended : {false, true}) {
+    sp().is_chengxian = ascended;
+    map->set_active(ascended);
+    ui().next_time(true, false, -1);
+    EXPECT_EQ(map->active_self(), !ascended) << (ascended ? "ascended" : "mortal");
+  }
 }
 
 TEST_F(time_step, a_season_count_from_a_save_at_the_int_limit_stays_there) {

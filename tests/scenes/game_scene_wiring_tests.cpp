@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_scene_fixture.hpp"
+#include "panels/action_panel.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/course_plane.hpp"
 #include "world/course.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -72,10 +74,32 @@ TEST_F(game_screen, a_continued_life_drops_the_point_panel_and_seeds_nothing) {
   ui().m->is_saved = true;
   rt.load_scene(2);
   rt.frames(2);
-  EXPECT_FALSE(ui().add_point_plane);
+  EXPECT_FALSE(panel<game::new_life_panels>().add_point_plane);
+  EXPECT_FALSE(panel<game::new_life_panels>().select_race_plane->active_self());
+  EXPECT_TRUE(ui().game_plane->active_self());
   EXPECT_FALSE(ui().m->is_saved);
   EXPECT_THAT(sp().ordinary_event_pool, IsEmpty());
   EXPECT_THAT(sp().area_maps, IsEmpty());
+}
+
+// A panel kind that the panel list never adds.
+struct panel_not_listed : game::screen_panel {};
+
+TEST_F(game_screen, a_panel_missing_from_the_screen_is_named_when_asked_for) {
+  try {
+    game::panel_of<panel_not_listed>(ui());
+    FAIL() << "no panel_not_listed is on the screen";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("panel_not_listed"));
+  }
+}
+
+TEST_F(game_screen, the_action_command_built_by_the_scene_is_bound_by_its_panel) {
+  press(panel<game::action_panel>().ac_display_button);
+  EXPECT_TRUE(panel<game::action_panel>().ac_plane->active_self());
+  press(panel<game::action_panel>().ac_display_button);
+  EXPECT_FALSE(panel<game::action_panel>().ac_plane->active_self()) << "a second press hides it";
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(game_screen, the_tutorial_list_is_rebuilt_each_time_and_shows_any_tutorial_again) {

@@ -6,6 +6,7 @@
 
 #include "engine/random.hpp"
 #include "game_scene_fixture.hpp"
+#include "panels/character_panel.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/course_plane.hpp"
@@ -104,13 +105,13 @@ TEST_F(world_rules_on_the_screen, a_partner_who_leaves_closes_the_character_pane
   partner->id = 4;
   partner->is_partner = true;
   ui().partners = {partner};
-  ui().character_plane->set_active(true);
-  ui().base_character_info_plane->set_active(true);
+  panel<game::character_panel>().character_plane->set_active(true);
+  panel<game::character_panel>().base_character_info_plane->set_active(true);
   partner->add_buff(7, 0, 0);
   partner->add_buff(7, 0, 0);
   EXPECT_THAT(ui().partners, IsEmpty());
-  EXPECT_FALSE(ui().character_plane->active_self());
-  EXPECT_FALSE(ui().base_character_info_plane->active_self());
+  EXPECT_FALSE(panel<game::character_panel>().character_plane->active_self());
+  EXPECT_FALSE(panel<game::character_panel>().base_character_info_plane->active_self());
 }
 
 TEST_F(world_rules_on_the_screen, a_made_up_enemy) {
@@ -151,14 +152,14 @@ TEST_F(world_rules_on_the_screen, a_dead_characters_open_sheet_closes) {
   game::team_entity::team_start();
   game::npc_tool::add_team_npc("宋玉", team_type::hehuan, 1007);
   const auto disciple = sp().npcs.back();
-  ui().character_plane->set_active(true);
-  ui().base_character_info_plane->set_active(true);
+  panel<game::character_panel>().character_plane->set_active(true);
+  panel<game::character_panel>().base_character_info_plane->set_active(true);
   ui().now_select_character = disciple;
-  ui().character_transform->add_child("row");
-  ASSERT_EQ(ui().character_transform->child_count(), 1);
+  panel<game::character_panel>().character_transform->add_child("row");
+  ASSERT_EQ(panel<game::character_panel>().character_transform->child_count(), 1);
   disciple->dead(true);
-  EXPECT_FALSE(ui().base_character_info_plane->active_self());
-  EXPECT_EQ(ui().character_transform->child_count(), 0);
+  EXPECT_FALSE(panel<game::character_panel>().base_character_info_plane->active_self());
+  EXPECT_EQ(panel<game::character_panel>().character_transform->child_count(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "tests/scenes/game_scene_fixture.hpp"
 #include "world/deskill.hpp"
 #include "world/ids.hpp"
-#include "life/add_point_system.hpp"
+#include "panels/action_panel.hpp"
+#include "panels/add_point_system.hpp"
+#include "panels/crafting_panels.hpp"
+#include "panels/new_life_panels.hpp"
+#include "panels/travel_panels.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
 
@@ -27,7 +31,7 @@ struct new_life : game_scene_test::game_scene_fixture {
   void SetUp() override {
     game_scene_fixture::SetUp();
     ui().game_plane->set_active(false);
-    ui().select_race_plane->set_active(true);
+    offer_panels().select_race_plane->set_active(true);
     p().this_deskills.clear();
     rt.frames(1);
   }
@@ -43,10 +47,11 @@ struct new_life : game_scene_test::game_scene_fixture {
     game::player_data::save(data);
   }
   static int fragments() { return game::player_data::load().soul_fragment; }
+  game::new_life_panels& offer_panels() const { return panel<game::new_life_panels>(); }
 
   std::vector<engine::ref<engine::game_object>> rows() const {
     std::vector<engine::ref<engine::game_object>> all;
-    for (const auto& row : ui().select_deskill_pantent->children()) all.push_back(row);
+    for (const auto& row : offer_panels().select_deskill_pantent->children()) all.push_back(row);
     return all;
   }
   static std::string caption(const engine::ref<engine::game_object>& row) {
@@ -56,13 +61,13 @@ struct new_life : game_scene_test::game_scene_fixture {
   std::vector<int> offer() const {
     std::vector<int> found;
     for (const auto& row : rows()) {
-      for (const auto& t : *ui().all_deskill) {
+      for (const auto& t : *offer_panels().all_deskill) {
         if (t.name == caption(row)) found.push_back(t.id);
       }
     }
     return found;
   }
-  const game::deskill& trait(int id) const { return ui().all_deskill->at(static_cast<std::size_t>(id - 1)); }
+  const game::deskill& trait(int id) const { return offer_panels().all_deskill->at(static_cast<std::size_t>(id - 1)); }
   void pick(int id) {
     for (const auto& row : rows()) {
       if (caption(row) == trait(id).name) return press(row->get_component<engine::button>());
@@ -78,15 +83,15 @@ struct new_life : game_scene_test::game_scene_fixture {
 
 TEST_F(new_life, a_race_opens_an_offer_of_ten_with_its_identity_first_and_two_locked_rows) {
   EXPECT_FALSE(ui().game_plane->active_self());
-  press(ui().man_button);
-  EXPECT_FALSE(ui().select_race_plane->active_self());
-  EXPECT_TRUE(ui().select_deskill_plane->active_self());
+  press(offer_panels().man_button);
+  EXPECT_FALSE(offer_panels().select_race_plane->active_self());
+  EXPECT_TRUE(offer_panels().select_deskill_plane->active_self());
   EXPECT_FALSE(ui().game_plane->active_self()) << "the main screen waits for the confirmed traits";
   EXPECT_EQ(p().this_race, game::race::man);
   EXPECT_EQ(p().life, 50);
   EXPECT_EQ(ui().max_point, 10);
-  EXPECT_EQ(ui().can_select_deskill_num, 3);
-  EXPECT_EQ(ui().point_text->value, "10");
+  EXPECT_EQ(offer_panels().can_select_deskill_num, 3);
+  EXPECT_EQ(offer_panels().point_text->value, "10");
 
   const auto all = rows();
   ASSERT_EQ(all.size(), 12u);
@@ -103,10 +108,10 @@ TEST_F(new_life, a_race_opens_an_offer_of_ten_with_its_identity_first_and_two_lo
 }
 
 TEST_F(new_life, each_race_sets_its_life_span_and_gets_a_full_offer) {
-  for (auto [button, kind, life] : {std::tuple{ui().sprite_button, game::race::sprite, 30},
-                                    std::tuple{ui().doll_button, game::race::doll, 35}}) {
-    ui().select_race_plane->set_active(true);
-    ui().select_deskill_plane->set_active(false);
+  for (auto [button, kind, life] : {std::tuple{offer_panels().sprite_button, game::race::sprite, 30},
+                                    std::tuple{offer_panels().doll_button, game::race::doll, 35}}) {
+    offer_panels().select_race_plane->set_active(true);
+    offer_panels().select_deskill_plane->set_active(false);
     rt.frames(1);
     press(button);
     EXPECT_EQ(p().this_race, kind);
@@ -117,17 +122,17 @@ TEST_F(new_life, each_race_sets_its_life_span_and_gets_a_full_offer) {
 
 TEST_F(new_life, the_rare_roll_puts_trait_25_among_the_first_entries_and_keeps_the_size) {
   // 0 passes the 5 % test; the removal and insertion indices come next from the script.
-  press(ui().man_button);
+  press(offer_panels().man_button);
   engine::random::script_floats({0.0f});
   engine::random::script_ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 7});
-  ui().creat_deskill();
+  offer_panels().creat_deskill();
   const auto offered = offer();
   ASSERT_EQ(offered.size(), 10u);
   EXPECT_EQ(offered.at(7), game::ids::deskill::tianming_zhiren);
 }
 
 TEST_F(new_life, picks_stay_within_budget_and_limit_and_a_fourth_drops_the_oldest) {
-  press(ui().man_button);
+  press(offer_panels().man_button);
   // Three cheap traits picked in order, then a fourth: the first drops out.
   std::vector<int> cheap;
   for (int id : offer()) {
@@ -135,17 +140,17 @@ TEST_F(new_life, picks_stay_within_budget_and_limit_and_a_fourth_drops_the_oldes
   }
   ASSERT_EQ(cheap.size(), 4u) << "the offer has four cheap traits in most rolls";
   for (int id : cheap) pick(id);
-  EXPECT_THAT(ui().select_deskill_list, ElementsAre(cheap.at(1), cheap.at(2), cheap.at(3)));
+  EXPECT_THAT(offer_panels().select_deskill_list, ElementsAre(cheap.at(1), cheap.at(2), cheap.at(3)));
   int left = 10;
   for (int i = 1; i < 4; ++i) left -= trait(cheap.at(i)).point;
-  EXPECT_EQ(ui().point_text->value, std::to_string(left));
+  EXPECT_EQ(offer_panels().point_text->value, std::to_string(left));
   // A pick that does not fit the budget is refused.
   ui().max_point = 0;
-  ui().select_deskill_list.clear();
+  offer_panels().select_deskill_list.clear();
   for (int id : offer()) {
     if (trait(id).point > 0) {
       pick(id);
-      EXPECT_TRUE(ui().select_deskill_list.empty());
+      EXPECT_TRUE(offer_panels().select_deskill_list.empty());
       EXPECT_TRUE(seen("天赋点不足"));
       break;
     }
@@ -154,7 +159,7 @@ TEST_F(new_life, picks_stay_within_budget_and_limit_and_a_fourth_drops_the_oldes
 
 TEST_F(new_life, a_reroll_with_locks_charges_the_locks_and_five_and_keeps_them_picked) {
   set_fragments(90);
-  press(ui().man_button);
+  press(offer_panels().man_button);
   const auto offered = offer();
   std::vector<int> plain;
   for (std::size_t i = 1; i < offered.size() && plain.size() < 2; ++i) {
@@ -165,23 +170,23 @@ TEST_F(new_life, a_reroll_with_locks_charges_the_locks_and_five_and_keeps_them_p
   ASSERT_EQ(plain.size(), 2u);
   pick(offered.at(0));
   for (int id : plain) pick(id);
-  press(ui().update_deskill_button);
-  ASSERT_TRUE(ui().lock_deskill_plane->active_self());
-  EXPECT_THAT(ui().lock_deskill_text->value, HasSubstr("将消耗80灵魂碎片"));
-  EXPECT_THAT(ui().lock_deskill_text->value, Not(HasSubstr(" "))) << "spaces become no-break spaces";
-  EXPECT_THAT(ui().lock_deskill_text->value, HasSubstr(trait(plain.at(0)).name + "\u00A0"));
+  press(offer_panels().update_deskill_button);
+  ASSERT_TRUE(offer_panels().lock_deskill_plane->active_self());
+  EXPECT_THAT(offer_panels().lock_deskill_text->value, HasSubstr("将消耗80灵魂碎片"));
+  EXPECT_THAT(offer_panels().lock_deskill_text->value, Not(HasSubstr(" "))) << "spaces become no-break spaces";
+  EXPECT_THAT(offer_panels().lock_deskill_text->value, HasSubstr(trait(plain.at(0)).name + "\u00A0"));
 
   set_fragments(84);
-  press(ui().sure_lock_button);
+  press(offer_panels().sure_lock_button);
   EXPECT_EQ(fragments(), 84);
   EXPECT_TRUE(seen("你没有足够的灵魂碎片了,可以观看广告获得额外碎片哦！"));
-  EXPECT_TRUE(ui().lock_deskill_plane->active_self());
+  EXPECT_TRUE(offer_panels().lock_deskill_plane->active_self());
 
   set_fragments(90);
-  press(ui().sure_lock_button);
+  press(offer_panels().sure_lock_button);
   EXPECT_EQ(fragments(), 5);
-  EXPECT_FALSE(ui().lock_deskill_plane->active_self());
-  EXPECT_EQ(ui().select_deskill_list, plain) << "the identity trait is dropped, the locked come back picked";
+  EXPECT_FALSE(offer_panels().lock_deskill_plane->active_self());
+  EXPECT_EQ(offer_panels().select_deskill_list, plain) << "the identity trait is dropped, the locked come back picked";
   const auto again = offer();
   EXPECT_EQ(again.size(), 10u);
   for (int id : plain) {
@@ -190,42 +195,42 @@ TEST_F(new_life, a_reroll_with_locks_charges_the_locks_and_five_and_keeps_them_p
     ASSERT_NE(at, again.end());
     EXPECT_GT(at - again.begin(), 0);
   }
-  EXPECT_TRUE(ui().lock_deskill.empty());
+  EXPECT_TRUE(offer_panels().lock_deskill.empty());
 }
 
 TEST_F(new_life, a_plain_reroll_costs_five_and_is_refused_below_five) {
   set_fragments(4);
-  press(ui().man_button);
-  press(ui().update_deskill_button);
+  press(offer_panels().man_button);
+  press(offer_panels().update_deskill_button);
   EXPECT_EQ(fragments(), 4);
   EXPECT_TRUE(seen("你没有足够的灵魂碎片了"));
   set_fragments(7);
-  press(ui().update_deskill_button);
+  press(offer_panels().update_deskill_button);
   EXPECT_EQ(fragments(), 2);
-  EXPECT_EQ(ui().now_soul_fragment_text->value, "2");
+  EXPECT_EQ(offer_panels().now_soul_fragment_text->value, "2");
 }
 
 TEST_F(new_life, special_starts_cost_a_tenth_at_twenty_adverts_and_nothing_when_none_is_chosen) {
   set_fragments(500, 20);
-  press(ui().special_player_button);
-  const auto starts = ui().all_special_player_transform->children();
+  press(offer_panels().special_player_button);
+  const auto starts = offer_panels().all_special_player_transform->children();
   ASSERT_EQ(starts.size(), 5u);
   std::vector<std::string> prices;
   for (const auto& row : starts) {
     press(row->get_component<engine::button>());
-    prices.push_back(ui().special_player_remove_soul->value);
+    prices.push_back(offer_panels().special_player_remove_soul->value);
   }
   EXPECT_THAT(prices, ElementsAre("消耗25碎片", "消耗20碎片", "消耗30碎片", "消耗30碎片", "消耗20碎片"));
 
-  ui().spe_id = -1;
-  press(ui().sure_spe_p_button);
+  offer_panels().spe_id = -1;
+  press(offer_panels().sure_spe_p_button);
   EXPECT_EQ(fragments(), 500) << "no start chosen: nothing bought";
-  EXPECT_TRUE(ui().special_player_plane->active_self());
+  EXPECT_TRUE(offer_panels().special_player_plane->active_self());
 
   set_fragments(500, 0);
   press(starts.at(1)->get_component<engine::button>());
-  ui().spe_man_toggle->set_is_on(true);
-  press(ui().sure_spe_p_button);
+  offer_panels().spe_man_toggle->set_is_on(true);
+  press(offer_panels().sure_spe_p_button);
   EXPECT_EQ(fragments(), 300);
   EXPECT_EQ(p().this_race, game::race::sprite);
   EXPECT_EQ(p().life, 50) << "the life span of the man's button";
@@ -237,34 +242,34 @@ TEST_F(new_life, special_starts_cost_a_tenth_at_twenty_adverts_and_nothing_when_
 
 TEST_F(new_life, a_short_balance_buys_no_special_start) {
   set_fragments(100);
-  press(ui().special_player_button);
-  press(ui().all_special_player_transform->child(0)->get_component<engine::button>());
-  press(ui().sure_spe_p_button);
+  press(offer_panels().special_player_button);
+  press(offer_panels().all_special_player_transform->child(0)->get_component<engine::button>());
+  press(offer_panels().sure_spe_p_button);
   EXPECT_EQ(fragments(), 100);
   EXPECT_TRUE(seen("灵魂碎片不足,可以观看广告获得额外碎片哦！"));
-  press(ui().spe_back_button);
-  EXPECT_EQ(ui().spe_id, -1);
-  EXPECT_TRUE(ui().select_race_plane->active_self());
+  press(offer_panels().spe_back_button);
+  EXPECT_EQ(offer_panels().spe_id, -1);
+  EXPECT_TRUE(offer_panels().select_race_plane->active_self());
 }
 
 TEST_F(new_life, confirming_the_picks_gives_the_traits_and_shows_the_main_screen_with_the_points) {
-  press(ui().man_button);
+  press(offer_panels().man_button);
   const int first = offer().at(0);
   pick(first);
-  press(ui().sure_select_deskill_button);
+  press(offer_panels().sure_select_deskill_button);
   EXPECT_THAT(p().this_deskills, ElementsAre(first));
-  EXPECT_FALSE(ui().select_deskill_plane->active_self());
+  EXPECT_FALSE(offer_panels().select_deskill_plane->active_self());
   EXPECT_TRUE(ui().game_plane->active_self());
-  EXPECT_TRUE(ui().add_point_plane->active_self());
+  EXPECT_TRUE(offer_panels().add_point_plane->active_self());
 }
 
 // A life whose picks are set and whose points wait: the points panel of the screen.
 struct life_start : new_life {
-  game::add_point_system& points() const { return ui().add_point_plane->get_component<game::add_point_system>().get(); }
+  game::add_point_system& points() const { return offer_panels().add_point_plane->get_component<game::add_point_system>().get(); }
   void confirm_traits(std::vector<int> traits) {
-    press(ui().man_button);
-    ui().select_deskill_list = std::move(traits);
-    press(ui().sure_select_deskill_button);
+    press(offer_panels().man_button);
+    offer_panels().select_deskill_list = std::move(traits);
+    press(offer_panels().sure_select_deskill_button);
     rt.frames(1);
   }
 };
@@ -278,11 +283,11 @@ TEST_F(life_start, traits_56_and_54_give_55_points_a_season_and_the_points_land_
   press(points().sure_add_point_button);
   rt.frames(1);
   EXPECT_EQ(sp().max_ac_point, 55);
-  EXPECT_FALSE(ui().add_point_plane) << "the panel goes with its confirmation";
+  EXPECT_FALSE(offer_panels().add_point_plane) << "the panel goes with its confirmation";
   EXPECT_EQ(p().intelligence, intelligence + 2);
   EXPECT_EQ(p().can_study_body_art_skill.size(), 3u);
   EXPECT_EQ(sp().now_place, 0);
-  EXPECT_FALSE(ui().all_deskill.has_value());
+  EXPECT_FALSE(offer_panels().all_deskill.has_value());
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
@@ -303,7 +308,7 @@ TEST_F(life_start, only_the_first_matching_combination_applies_and_joins_the_han
   for (const case_& c : {case_{{24, 25, 4, 18, 15}, {1}}, case_{{22}, {5}}, case_{{22, 3}, {}}, case_{{4, 6}, {13}}}) {
     p().this_deskills = c.traits;
     p().combo.clear();
-    ui().process_combo();
+    offer_panels().process_combo();
     EXPECT_EQ(p().combo, c.combo);
   }
   EXPECT_THAT(game::player_data::load().combo_handbook_data, Contains(13));
@@ -336,6 +341,8 @@ constexpr int any_event = game::ids::event::ordinary;
 }
 
 struct action_panel : game_scene_test::game_scene_fixture {
+  game::action_panel& actions() const { return panel<game::action_panel>(); }
+  game::travel_panels& map_panels() const { return panel<game::travel_panels>(); }
   std::vector<std::string> captions(const engine::ref<engine::game_object>& parent) const {
     std::vector<std::string> all;
     for (const auto& row : parent->children()) all.push_back(row->child(0)->get_component<engine::text>()->value);
@@ -350,59 +357,59 @@ struct action_panel : game_scene_test::game_scene_fixture {
 };
 
 TEST_F(action_panel, shows_its_fixed_entries_and_a_paid_activity_opens_its_event) {
-  ui().display_ac_plane();
-  ASSERT_TRUE(ui().ac_plane->active_self());
-  const auto fixed = captions(ui().default_ac_transform);
+  actions().display_ac_plane();
+  ASSERT_TRUE(actions().ac_plane->active_self());
+  const auto fixed = captions(actions().default_ac_transform);
   EXPECT_EQ(fixed.at(0), "修炼灵力|240");
   EXPECT_EQ(fixed.at(1), "锻炼身体|240");
   EXPECT_THAT(fixed, Contains("随处转转|30"));
   EXPECT_THAT(fixed, Contains("武行修炼|60"));
   EXPECT_THAT(fixed, Not(Contains("结束转生")));
-  press(row_of(ui().default_ac_transform, "随处转转|30"));
+  press(row_of(actions().default_ac_transform, "随处转转|30"));
   EXPECT_EQ(sp().ac_point, 210);
   EXPECT_THAT(open_ids(), Contains(388));
-  EXPECT_TRUE(ui().ac_plane->active_self()) << "the panel is built again";
+  EXPECT_TRUE(actions().ac_plane->active_self()) << "the panel is built again";
   // A year's training needs the whole pool.
-  ui().ac_plane->set_active(false);
+  actions().ac_plane->set_active(false);
   rt.frames(1);
-  ui().display_ac_plane();
-  press(row_of(ui().default_ac_transform, "修炼灵力|240"));
+  actions().display_ac_plane();
+  press(row_of(actions().default_ac_transform, "修炼灵力|240"));
   EXPECT_TRUE(seen("行动力不足"));
 }
 
 TEST_F(action_panel, queued_runs_hide_the_extra_activities_but_not_the_place_ones) {
   sp().next_event = {322};
-  ui().display_ac_plane();
-  EXPECT_EQ(captions(ui().default_ac_transform).size(), 5u) << "the fixed entries of a man of 16 only";
-  EXPECT_FALSE(captions(ui().place_ac_transform).empty());
+  actions().display_ac_plane();
+  EXPECT_EQ(captions(actions().default_ac_transform).size(), 5u) << "the fixed entries of a man of 16 only";
+  EXPECT_FALSE(captions(actions().place_ac_transform).empty());
 }
 
 TEST_F(action_panel, an_ascended_elder_may_end_the_life_and_sees_no_place_activities) {
   sp().is_chengxian = true;
   p().age = 1001;
   p().this_race = game::race::sprite;
-  ui().display_ac_plane();
-  const auto fixed = captions(ui().default_ac_transform);
+  actions().display_ac_plane();
+  const auto fixed = captions(actions().default_ac_transform);
   EXPECT_THAT(fixed, Contains("结束转生"));
   EXPECT_THAT(fixed, Contains("内丹修炼地点|0"));
   EXPECT_THAT(fixed, Not(Contains("随处转转|30")));
-  EXPECT_TRUE(captions(ui().place_ac_transform).empty());
+  EXPECT_TRUE(captions(actions().place_ac_transform).empty());
 }
 
 TEST_F(action_panel, a_closed_event_panel_rebuilds_a_shown_action_panel) {
-  ui().display_ac_plane();
+  actions().display_ac_plane();
   sp().max_ac_point = 30;
   serve({ids_for_test::any_event});
   ASSERT_EQ(panels().size(), 1u);
   engine::destroy(panels().front()->object().self());
   rt.frames(1);
-  EXPECT_TRUE(ui().ac_plane->active_self());
-  EXPECT_EQ(captions(ui().default_ac_transform).at(0), "修炼灵力|120");
+  EXPECT_TRUE(actions().ac_plane->active_self());
+  EXPECT_EQ(captions(actions().default_ac_transform).at(0), "修炼灵力|120");
 }
 
 struct travel : action_panel {
-  void choose_region(std::size_t i) { press(ui().big_map_buttons.at(i)); }
-  engine::ref<engine::game_object> places() const { return ui().small_map_plane->child(0); }
+  void choose_region(std::size_t i) { press(map_panels().big_map_buttons.at(i)); }
+  engine::ref<engine::game_object> places() const { return map_panels().small_map_plane->child(0); }
 };
 
 TEST_F(travel, costs_five_within_the_region_fifteen_outside_and_nothing_to_stay) {
@@ -411,41 +418,42 @@ TEST_F(travel, costs_five_within_the_region_fifteen_outside_and_nothing_to_stay)
   ASSERT_GE(places()->child_count(), 3);
   EXPECT_EQ(captions(places()).back(), "返回");
   press(places()->child(1)->get_component<engine::button>());
-  EXPECT_THAT(ui().move_place_ask_text->value, HasSubstr("消耗5行动力去中州-"));
+  EXPECT_THAT(map_panels().move_place_ask_text->value, HasSubstr("消耗5行动力去中州-"));
   // Another region pressed before the confirmation cannot move the place there.
   choose_region(1);
-  press(ui().sure_move_button);
+  press(map_panels().sure_move_button);
   EXPECT_EQ(sp().ac_point, 235);
   EXPECT_EQ(sp().now_place, sp().zhongzhou_map.at(1));
   EXPECT_EQ(sp().now_stay_zhouname, "中州");
 
   choose_region(1);
   press(places()->child(0)->get_component<engine::button>());
-  EXPECT_THAT(ui().move_place_ask_text->value, HasSubstr("消耗15行动力去岚州-"));
-  press(ui().sure_move_button);
+  EXPECT_THAT(map_panels().move_place_ask_text->value, HasSubstr("消耗15行动力去岚州-"));
+  press(map_panels().sure_move_button);
   EXPECT_EQ(sp().ac_point, 220);
   EXPECT_EQ(sp().now_stay_zhouname, "岚州");
 
   choose_region(1);
   press(places()->child(0)->get_component<engine::button>());
-  press(ui().sure_move_button);
+  press(map_panels().sure_move_button);
   EXPECT_TRUE(seen("你已经在这个地方了"));
   EXPECT_EQ(sp().ac_point, 220);
-  EXPECT_FALSE(ui().move_place_ask_plane->active_self());
+  EXPECT_FALSE(map_panels().move_place_ask_plane->active_self());
 }
 
 TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the_pity) {
-  ui().open_special_creat_item_plane();
-  ui().sure_special_creat_item_button_click();
+  auto& smithing = panel<game::crafting_panels>();
+  smithing.open_special_creat_item_plane();
+  smithing.sure_special_creat_item_button_click();
   EXPECT_TRUE(p().bag.empty()) << "nothing selected";
-  press(ui().special_creat_item_transform->child(0)->get_component<engine::button>());
-  EXPECT_THAT(ui().special_creat_item_text->value, HasSubstr("投入十五个玄铁"));
-  ui().sure_special_creat_item_button_click();
+  press(smithing.special_creat_item_transform->child(0)->get_component<engine::button>());
+  EXPECT_THAT(smithing.special_creat_item_text->value, HasSubstr("投入十五个玄铁"));
+  smithing.sure_special_creat_item_button_click();
   EXPECT_TRUE(seen("材料不足"));
   for (int i = 1; i <= 26; ++i) {
     game::item::add_item_to_bag(p(), 20, game::item_type::lingbao, 15);
     engine::random::script_floats({0.5f});
-    ui().sure_special_creat_item_button_click();
+    smithing.sure_special_creat_item_button_click();
     const bool prize = game::item::check_have_item(p().bag, 19, game::item_type::zhuangbei, 1);
     EXPECT_EQ(prize, i >= 25) << "try " << i;
   }

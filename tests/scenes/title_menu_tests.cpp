@@ -7,6 +7,7 @@
 #include "life/event_system.hpp"
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 #include "shell/main_manager.hpp"
@@ -141,7 +142,7 @@ TEST_F(title_menu, the_summary_shows_the_saved_life_and_continuing_restores_its_
   EXPECT_EQ(ui.sp->p, ui.p);
   EXPECT_EQ(ui.sp->next_event, (std::vector<int>{11}));  // the open event behind the queue's head
   EXPECT_EQ(engine::find_object_of_type<game::event_system>()->event_id, 10);
-  EXPECT_FALSE(ui.select_race_plane->active_self());
+  EXPECT_FALSE(game::panel_of<game::new_life_panels>(ui).select_race_plane->active_self());
   EXPECT_TRUE(ui.game_plane->active_self());
   EXPECT_EQ(game::save_date::load(1, false).p->age, 37);
 }

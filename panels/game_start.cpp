@@ -5,7 +5,8 @@
 
 #include "engine/int_conversion.hpp"
 #include "engine/random.hpp"
-#include "life/game_base_ui.hpp"
+#include "panels/action_panel.hpp"
+#include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
 #include "world/item.hpp"
@@ -43,22 +44,23 @@ const std::vector<combination>& combinations() {
 
 }  // namespace
 
-void game_base_ui::special_name_check() {
-  player& hero = checked(p);
+void new_life_panels::special_name_check() {
+  player& hero = checked(ui().p);
   if (hero.name == "青禾客") {
     item::add_item_to_bag(hero, 4, item_type::fabao, 1);
-    sp->is_special_name = true;
+    checked(ui().sp).is_special_name = true;
   }
 }
 
-void game_base_ui::process_combo() {
-  player& hero = checked(p);
+void new_life_panels::process_combo() {
+  player& hero = checked(ui().p);
+  special_value& world = checked(ui().sp);
   for (const combination& row : combinations()) {
     const bool held = std::all_of(row.traits.begin(), row.traits.end(), [&](int t) { return hero.has_deskill(t); });
     // Row 5 asks for 22 as the only trait of the life.
     if (!held || (row.id == 5 && hero.this_deskills.size() != 1)) continue;
     hero.combo.push_back(row.id);
-    sp->next_event.push_back(row.event);
+    world.next_event.push_back(row.event);
     break;
   }
   player_data data = player_data::load();
@@ -71,13 +73,15 @@ void game_base_ui::process_combo() {
   player_data::save(data);
 }
 
-void game_base_ui::game_start() {
-  player& hero = checked(p);
-  special_value& world = *sp;
+void new_life_panels::game_start() {
+  game_base_ui& controller = ui();
+  player& hero = checked(controller.p);
+  special_value& world = *controller.sp;
   special_name_check();
   map_tool::move("中州", 0);
-  display_ac_plane();
-  ac_plane->set_active(false);
+  action_panel& actions = panel_of<action_panel>(controller);
+  actions.display_ac_plane();
+  actions.ac_plane->set_active(false);
 
   world.max_ac_point = hero.has_deskill(56) ? 40 : 60;
   if (hero.has_deskill(54)) world.max_ac_point += 15;
@@ -155,13 +159,13 @@ void game_base_ui::game_start() {
   for (int trait : {62, 63}) {
     if (hero.has_deskill(trait)) team_entity::change_team_heart_value(team_type::shiyue, 20);
   }
-  process_year();
-  process_season();
-  creat_next_event();
+  controller.process_year();
+  controller.process_season();
+  controller.creat_next_event();
 
   int spent = 0;
   for (int id : hero.this_deskills) spent = engine::add_clamped(spent, all_deskill.value().at(static_cast<std::size_t>(id - 1)).point);
-  max_point = engine::add_clamped(10, player_data::load().rebirth_level_of(ids::shell::rebirth_level::trait_points)) - spent;
+  controller.max_point = engine::add_clamped(10, player_data::load().rebirth_level_of(ids::shell::rebirth_level::trait_points)) - spent;
   npc_tool::npc_start();
   world.nd_pool.push_back(nature_disaster_type::huangzai);
   all_deskill.reset();

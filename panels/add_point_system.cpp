@@ -1,9 +1,10 @@
-#include "life/add_point_system.hpp"
+#include "panels/add_point_system.hpp"
 
 #include <string>
 
 #include "engine/random.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/new_life_panels.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/element_tool.hpp"
@@ -99,7 +100,7 @@ void add_point_system::choose_element(int a) {
 }
 
 void add_point_system::sure() {
-  game_base_ui::instance.get().game_start();
+  panel_of<new_life_panels>(game_base_ui::instance.get()).game_start();
   engine::destroy(object().self());
 }
 

@@ -1,4 +1,4 @@
-#include "panels/scene_parts.hpp"
+#include "shell/scene_parts.hpp"
 
 #include "engine/ui/image.hpp"
 

@@ -1,7 +1,7 @@
-#include "panels/game_controls.hpp"
+#include "shell/game_controls.hpp"
 
 #include "engine/ui/image.hpp"
-#include "panels/scene_parts.hpp"
+#include "shell/scene_parts.hpp"
 
 namespace game {
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/game_object.hpp"
+#include "engine/ref.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "panels/screen_panel.hpp"
+#include "world/life_skill.hpp"
+
+namespace game {
+
+// The life-skill panel: the list of life skills and the detail of the one selected.
+class life_skill_panel : public screen_panel {
+public:
+  engine::ref<engine::game_object> life_plane;
+  engine::ref<engine::game_object> life_skill_transform;
+  // Built with the main screen's commands.
+  engine::ref<engine::button> life_button;
+  engine::ref<engine::game_object> life_skill_plane;
+  engine::ref<engine::text> life_skill_plane_text;
+  engine::ref<engine::button> life_skill_plane_button;
+
+  // The life skill whose detail panel is open.
+  std::shared_ptr<life_skill> now_select_life_skill;
+
+  void build_in_view(engine::game_object& view) override;
+  void start() override;
+
+  // The life-skill list and the use of the selected life skill.
+  void life_button_click();
+  void use_life_skill();
+};
+
+}  // namespace game
