@@ -6,7 +6,7 @@
 #include "events/answer_handlers.hpp"
 #include "engine/errors.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 #include "world/task.hpp"

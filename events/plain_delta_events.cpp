@@ -5,7 +5,7 @@
 #include "events/event_system.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 

@@ -2,7 +2,7 @@
 #include "events/event_effect_table.hpp"
 #include "events/event_system.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 
 namespace game {
 

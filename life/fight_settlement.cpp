@@ -4,7 +4,8 @@
 #include "events/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/item.hpp"
 #include "world/partner_tool.hpp"
 
 // The settlement of a won fight: the kill or the spare of its named enemies, and the loot.

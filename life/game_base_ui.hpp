@@ -21,7 +21,7 @@
 #include "world/deskill.hpp"
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
-#include "world/ids.hpp"
+#include "world/ids/fight.hpp"
 #include "world/item.hpp"
 #include "world/json/vector2_int.hpp"
 #include "world/life_skill.hpp"

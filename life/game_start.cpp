@@ -8,6 +8,7 @@
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
+#include "world/ids/rebirth_level.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/map_tool.hpp"

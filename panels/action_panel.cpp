@@ -7,6 +7,8 @@
 #include "panels/panel_group.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/fight.hpp"
 #include "world/jingjie.hpp"
 #include "world/text_format.hpp"
 

@@ -12,7 +12,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/color_tool.hpp"
-#include "world/ids.hpp"
+#include "world/ids/achievement.hpp"
 #include "world/season.hpp"
 #include "world/team.hpp"
 #include "world/text_format.hpp"

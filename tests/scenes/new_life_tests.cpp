@@ -10,8 +10,9 @@
 #include "persistence/player_data.hpp"
 #include "tests/scenes/game_scene_fixture.hpp"
 #include "world/deskill.hpp"
-#include "world/ids.hpp"
 #include "life/add_point_system.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
 
