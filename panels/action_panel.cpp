@@ -7,6 +7,7 @@
 #include "panels/panel_group.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/fight.hpp"
 #include "world/jingjie.hpp"
@@ -94,7 +95,7 @@ void game_base_ui::display_ac_plane() {
       free_realm->rank <= 5 && hero.team.teamtype == team_type::none && world.jingjie_cd < 1) {
     entry(*this, fixed, "突破散修境界|30", paid(30, ids::new_life::event::tupo_sanxiu));
   }
-  if (hero.this_race == race::sprite || (hero.has_deskill(17) && !world.is_chengxian)) {
+  if (hero.this_race == race::sprite || (hero.has_deskill(ids::deskill::yueshi) && !world.is_chengxian)) {
     entry(*this, fixed, "内丹修炼地点|0", paid(0, ids::new_life::event::neidan_didian));
   }
   if (hero.this_race == race::man && !world.is_chengxian) entry(*this, fixed, "武行修炼|60", paid(60, ids::event::wuxing));
@@ -119,7 +120,7 @@ void game_base_ui::display_ac_plane() {
       } else if (extra.name == "黑市拍卖场") {
         if (world.is_chengxian) continue;
         entry(*this, fixed, priced(extra.name, point), [screen, point, event] {
-          checked(screen->sp).paimai_good_num = checked(screen->p).has_deskill(34) ? 10 : 5;
+          checked(screen->sp).paimai_good_num = checked(screen->p).has_deskill(ids::deskill::paimai_changke) ? 10 : 5;
           screen->ac_button(point, event, 0);
         });
       } else if (extra.name == "神器养成") {

@@ -37,6 +37,15 @@ inline constexpr int tianzong_qicai = 52;
 inline constexpr int linghui = 66;
 // 武痴: intelligence follows body art.
 inline constexpr int wuchi = 67;
+// 乐师: cultivates an inner core as a sprite does. The points added set its element, the life starts
+// with the inner-core events, and the action panel offers a place to train it until he ascends.
+inline constexpr int yueshi = 17;
+// 拍卖常客: the black-market auction shows ten goods instead of five.
+inline constexpr int paimai_changke = 34;
+// 精力充沛: 15 more action points.
+inline constexpr int jingli_chongpei = 54;
+// 体弱多病: at most 40 action points instead of 60.
+inline constexpr int tiruo_duobing = 56;
 
 // ---- Sects, tasks, the calendar, timers and the world disaster.
 // 胤朝世家: the bureau takes him without the strength it asks of others, counts less of his bounty
@@ -120,13 +129,14 @@ inline constexpr std::array all_deskills = {
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
     deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun, deskill::jingmai_jinduan,
     deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti, deskill::tianzong_qicai, deskill::linghui,
-    deskill::wuchi, deskill::shanhai_shijia, deskill::moluo_shitu, deskill::baibing_buqin, deskill::qingxin_guayu,
-    deskill::wuxing_kuai, deskill::zhuwang_zhizi, deskill::zhanchang_xianfeng, deskill::shiyao_zhe,
-    deskill::qingdeng_dushou, deskill::tizhi_xuruo, deskill::chixuedie_zhu, deskill::tiegu, deskill::huaxing_dayao,
-    deskill::guomu_buwang, deskill::chuanyuezhe, deskill::zhuanshi_xianren, deskill::miaoshou_kongkong,
-    deskill::linghu_xuemai, deskill::manli, deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang,
-    deskill::yangmao_putong, deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan,
-    deskill::quan_san, deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89,
-    new_life::deskill::fused_87, new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang};
+    deskill::wuchi, deskill::yueshi, deskill::paimai_changke, deskill::jingli_chongpei, deskill::tiruo_duobing,
+    deskill::shanhai_shijia, deskill::moluo_shitu, deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai,
+    deskill::zhuwang_zhizi, deskill::zhanchang_xianfeng, deskill::shiyao_zhe, deskill::qingdeng_dushou,
+    deskill::tizhi_xuruo, deskill::chixuedie_zhu, deskill::tiegu, deskill::huaxing_dayao, deskill::guomu_buwang,
+    deskill::chuanyuezhe, deskill::zhuanshi_xianren, deskill::miaoshou_kongkong, deskill::linghu_xuemai, deskill::manli,
+    deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang, deskill::yangmao_putong,
+    deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan, deskill::quan_san,
+    deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89, new_life::deskill::fused_87,
+    new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang};
 
 }  // namespace game::ids

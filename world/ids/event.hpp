@@ -114,6 +114,36 @@ inline constexpr int kaichang_pomiao = 4;
 inline constexpr int shijie_jieshao = 30;
 // A life that starts as a man.
 inline constexpr int nanshen = 3;
+// The scene that opens a life without an identity trait, by its race: 茶摊老妇 for a man, 药铺囚车
+// for a doll, 雪夜比武 for a sprite.
+inline constexpr int chatan_laofu = 10;
+inline constexpr int yaopu_qiuche = 11;
+inline constexpr int xueye_bishi = 12;
+// 挑水砍柴: the first season of a child of the mountains (trait 6), body art +2.
+inline constexpr int tiaoshui_kanchai = 34;
+// 四象卫拦路: one of the four guardians, sent by the emperor, bars the way of a player of trait 2
+// (qianqiu_chushen); the fight it prepares is fight::sixiang_wei.
+inline constexpr int sixiang_wei_lanlu = 431;
+// 黑猫墙头: a black cat watching from a wall, the first sign of the inner core that a sprite or a 乐师
+// cultivates; neidan_xiulian follows it.
+inline constexpr int heimao_qiangtou = 488;
+// The event that tells a new life of its trait combination, named as the handbook names the
+// combination (its id and name beside each).
+inline constexpr int qingbai_zhishen = 121;    // 1 清白之身
+inline constexpr int shanlin_mengshi = 122;    // 2 山林猛士
+inline constexpr int yizheng_yixie = 123;      // 3 亦正亦邪
+inline constexpr int yaohuang_tianyan = 124;   // 4 妖皇天眼
+inline constexpr int pingping_wuqi = 125;      // 5 平平无奇
+inline constexpr int shanye_yaoru = 126;       // 6 山野妖儒
+inline constexpr int xiedao_tianming = 127;    // 7 邪道天命
+inline constexpr int zhengdao_tianming = 128;  // 8 正道天命
+inline constexpr int rujiang = 129;            // 9 儒将
+inline constexpr int shanye_jianer = 130;      // 10 山野健儿
+inline constexpr int dan_ou = 267;             // 11 丹偶
+inline constexpr int yuanyang_xiangqi = 467;   // 12 鸳鸯相契
+inline constexpr int shanye_tianyan = 492;     // 13 山野天眼
+inline constexpr int shoushan_liehu = 576;     // 14 守山猎户
+inline constexpr int qingdeng_zhaogui = 263;   // 15 青灯照鬼
 // Pool and schedule edits: news that closes old rumours, a school and its end, a wanderer's pact.
 inline constexpr int jiucheng_xiaoxi = 7;
 inline constexpr int shiren_chuanwen = 318;
@@ -266,19 +296,24 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou,
     event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu,
     event::huangzai_fight, event::kaichang_jiming, event::kaichang_pomiao, event::shijie_jieshao, event::nanshen,
-    event::jiucheng_xiaoxi, event::shiren_chuanwen, event::sishu_rumen, event::sishu_jieye, event::guizhai_chuanwen,
-    event::guizhai_zhenxiang, event::youxia_yue, event::youxia_fuyue, event::youxia_xiangzhu, event::youxia_huijian,
-    event::moluo_qiyue, event::moluo_huisheng, event::wanhua_yuyan, event::wanhua_ershiwu, event::wanhua_wunian,
-    event::wanhua_houshi, event::wanhua_shanmen, event::lijin_dingyue, event::lijin_lingqu,
-    event::shanhai_xuanshang_zhuibu, event::jipin_guiling, event::renou_chuanwen, event::renou_xuetu,
-    event::shuyuan_jiaoxi, event::fengu_daoxiang, event::yizhou_jianwen, event::xuanshang_goubi, event::yanshou_qiyuan,
-    event::milu, event::yuanqi_ganying, event::huanrong_xiaoshi, event::qingjia_dangchan, event::jubao_chongxin,
-    event::huajiu_yingchou, event::yaoshou_zhengzha, event::weiyong_tianfu, event::zongmen_shangdian,
-    event::zongmen_shangdian_gui, event::qingli_guchong, event::cuilian, event::zongmen_cangjing,
-    event::caiyao_fenliang, event::kezhan, event::putong_renwu, event::zuoluan_shuyao, event::liuluohuangshi_gongfa,
-    event::xuexi_gongfa, event::gongfa_chongkai, event::rongguishu, event::neidan_xiulian, event::youyi, event::wuxing,
-    event::caiji_duwu, event::caiji_guyin, event::yiwang_jineng, event::julingzhen, event::yu_zhiqing_huashuo,
-    event::jingyao_heyu, event::jingyao_tianqing, event::jingyao_kuzhu, event::jingyao_heart_5, event::jingyao_heart_10,
+    event::chatan_laofu, event::yaopu_qiuche, event::xueye_bishi, event::tiaoshui_kanchai, event::sixiang_wei_lanlu,
+    event::heimao_qiangtou, event::qingbai_zhishen, event::shanlin_mengshi, event::yizheng_yixie,
+    event::yaohuang_tianyan, event::pingping_wuqi, event::shanye_yaoru, event::xiedao_tianming,
+    event::zhengdao_tianming, event::rujiang, event::shanye_jianer, event::dan_ou, event::yuanyang_xiangqi,
+    event::shanye_tianyan, event::shoushan_liehu, event::qingdeng_zhaogui, event::jiucheng_xiaoxi,
+    event::shiren_chuanwen, event::sishu_rumen, event::sishu_jieye, event::guizhai_chuanwen, event::guizhai_zhenxiang,
+    event::youxia_yue, event::youxia_fuyue, event::youxia_xiangzhu, event::youxia_huijian, event::moluo_qiyue,
+    event::moluo_huisheng, event::wanhua_yuyan, event::wanhua_ershiwu, event::wanhua_wunian, event::wanhua_houshi,
+    event::wanhua_shanmen, event::lijin_dingyue, event::lijin_lingqu, event::shanhai_xuanshang_zhuibu,
+    event::jipin_guiling, event::renou_chuanwen, event::renou_xuetu, event::shuyuan_jiaoxi, event::fengu_daoxiang,
+    event::yizhou_jianwen, event::xuanshang_goubi, event::yanshou_qiyuan, event::milu, event::yuanqi_ganying,
+    event::huanrong_xiaoshi, event::qingjia_dangchan, event::jubao_chongxin, event::huajiu_yingchou,
+    event::yaoshou_zhengzha, event::weiyong_tianfu, event::zongmen_shangdian, event::zongmen_shangdian_gui,
+    event::qingli_guchong, event::cuilian, event::zongmen_cangjing, event::caiyao_fenliang, event::kezhan,
+    event::putong_renwu, event::zuoluan_shuyao, event::liuluohuangshi_gongfa, event::xuexi_gongfa,
+    event::gongfa_chongkai, event::rongguishu, event::neidan_xiulian, event::youyi, event::wuxing, event::caiji_duwu,
+    event::caiji_guyin, event::yiwang_jineng, event::julingzhen, event::yu_zhiqing_huashuo, event::jingyao_heyu,
+    event::jingyao_tianqing, event::jingyao_kuzhu, event::jingyao_heart_5, event::jingyao_heart_10,
     event::jingyao_heart_15, event::jingyao_heart_minus_5, event::jingyao_heart_minus_5_after,
     event::jingyao_heart_minus_20, event::qiuji_qianjie, event::qiuji_shengqian, event::qiuji_huoban,
     event::xianbei_biyou, event::shanhai_weijiao_shanzei, event::asura, event::asura_king,
