@@ -33,7 +33,7 @@
 #include "world/extra_activaty.hpp"
 #include "world/fight_outcome.hpp"
 #include "world/life_skill.hpp"
-#include "world/ids.hpp"
+#include "world/ids/fight.hpp"
 #include "world/map_tool.hpp"
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"

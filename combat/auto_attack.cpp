@@ -5,7 +5,7 @@
 #include "combat/fight_tool.hpp"
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/running_life.hpp"
 

@@ -7,7 +7,7 @@
 #include "combat/fight_tool.hpp"
 #include "combat/process_color.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/jingjie.hpp"
 #include "world/text_format.hpp"
 

@@ -8,7 +8,7 @@
 #include "life/value_changes.hpp"
 #include "world/checked.hpp"
 #include "world/fight_outcome.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 
 // The settlement of a won fight: the kill or the spare of its named enemies, and the loot.
 namespace game {

@@ -5,7 +5,7 @@
 #include "combat/fight_character.hpp"
 #include "combat/fight_script.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/text_format.hpp"
 
 namespace game {

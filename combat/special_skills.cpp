@@ -4,7 +4,7 @@
 #include "combat/process_color.hpp"
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/text_format.hpp"

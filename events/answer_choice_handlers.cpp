@@ -6,7 +6,7 @@
 #include "engine/errors.hpp"
 #include "events/event_effect_families.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 #include "world/task.hpp"

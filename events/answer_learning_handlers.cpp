@@ -5,7 +5,7 @@
 #include "events/event_effect_families.hpp"
 #include "events/technique_page.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/json/key_value.hpp"
 #include "world/life_skill.hpp"
 #include "world/skill.hpp"

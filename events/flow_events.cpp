@@ -7,7 +7,8 @@
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
 
 namespace game {
 

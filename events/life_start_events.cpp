@@ -11,7 +11,9 @@
 #include "world/checked.hpp"
 #include "world/deskill.hpp"
 #include "world/event_acdata.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/item.hpp"
 #include "world/item.hpp"
 #include "world/text_format.hpp"
 

@@ -6,7 +6,7 @@
 #include "life/event_system.hpp"
 #include "life/value_changes.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 

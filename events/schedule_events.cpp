@@ -6,7 +6,9 @@
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/extra_activaty.hpp"
 #include "world/int_conversion.hpp"
 
 // Events that change what comes later: they edit the ordinary pool, set timers and open

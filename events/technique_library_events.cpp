@@ -6,7 +6,8 @@
 #include "life/event_system.hpp"
 #include "events/technique_page.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/extra_activaty.hpp"
 #include "world/skill.hpp"
 #include "world/text_format.hpp"
 

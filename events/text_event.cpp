@@ -2,7 +2,7 @@
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 
 namespace game {
 

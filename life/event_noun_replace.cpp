@@ -2,7 +2,8 @@
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
 #include "world/text_format.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "life/game_base_ui.hpp"
 #include "world/checked.hpp"
 #include "world/event_queue_codes.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/text_format.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/course.hpp"
-#include "world/ids.hpp"
+#include "world/ids/course.hpp"
 #include "world/text_format.hpp"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "life/screen_hook.hpp"
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
-#include "world/ids.hpp"
+#include "world/ids/fight.hpp"
 #include "world/item.hpp"
 #include "world/npc.hpp"
 #include "world/player.hpp"

@@ -3,7 +3,9 @@
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/achievement.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
 #include "world/int_conversion.hpp"
 
 namespace game {

@@ -3,7 +3,8 @@
 #include "engine/random.hpp"
 #include "life/event_system.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
 
 namespace game {
 

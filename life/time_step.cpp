@@ -6,7 +6,7 @@
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/buff.hpp"
 #include "world/int_conversion.hpp"
 #include "world/season.hpp"
 #include "world/text_format.hpp"

@@ -4,7 +4,8 @@
 
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/extra_activaty.hpp"
 #include "world/map_tool.hpp"
 
 namespace game {

@@ -10,6 +10,9 @@
 #include "panels/selling_panels.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/fight.hpp"
 #include "world/jingjie.hpp"
 #include "world/text_format.hpp"
 
@@ -101,7 +104,7 @@ void action_panel::display_ac_plane() {
       free_realm->rank <= 5 && hero.team.teamtype == team_type::none && world.jingjie_cd < 1) {
     entry(screen_ui, fixed, "突破散修境界|30", paid(30, ids::new_life::event::tupo_sanxiu));
   }
-  if (hero.this_race == race::sprite || (hero.has_deskill(17) && !world.is_chengxian)) {
+  if (hero.this_race == race::sprite || (hero.has_deskill(ids::deskill::yueshi) && !world.is_chengxian)) {
     entry(screen_ui, fixed, "内丹修炼地点|0", paid(0, ids::new_life::event::neidan_didian));
   }
   if (hero.this_race == race::man && !world.is_chengxian) entry(screen_ui, fixed, "武行修炼|60", paid(60, ids::event::wuxing));
@@ -126,7 +129,7 @@ void action_panel::display_ac_plane() {
       } else if (extra.name == "黑市拍卖场") {
         if (world.is_chengxian) continue;
         entry(screen_ui, fixed, priced(extra.name, point), [screen, point, event] {
-          checked(screen->ui().sp).paimai_good_num = checked(screen->ui().p).has_deskill(34) ? 10 : 5;
+          checked(screen->ui().sp).paimai_good_num = checked(screen->ui().p).has_deskill(ids::deskill::paimai_changke) ? 10 : 5;
           screen->ac_button(point, event, 0);
         });
       } else if (extra.name == "神器养成") {

@@ -8,6 +8,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/element_tool.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/item.hpp"
 #include "world/text_format.hpp"
 
@@ -120,7 +121,7 @@ void add_point_system::on_destroy() {
   hero.change_intelligence(add_point_num.at(0));
   hero.element_add(1, main_element);
   hero.element_add(add_point_num.at(1), main_element);
-  if (hero.has_deskill(17) || hero.this_race == race::sprite) world.neidan_element = main_element;
+  if (hero.has_deskill(ids::deskill::yueshi) || hero.this_race == race::sprite) world.neidan_element = main_element;
   hero.change_body_art(add_point_num.at(2));
   hero.change_money(2 * add_point_num.at(3));
   hero.change_justice(add_point_num.at(4));

@@ -9,6 +9,9 @@
 #include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "world/checked.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/rebirth_level.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/map_tool.hpp"
@@ -33,11 +36,16 @@ struct combination {
   int event;
 };
 const std::vector<combination>& combinations() {
+  namespace event = ids::event;
   static const std::vector<combination> table = {
-      {{24, 25, 4}, 1, 121}, {{18, 15}, 2, 122},   {{23, 16}, 3, 123},  {{9, 4, 24}, 4, 124},
-      {{22}, 5, 125},        {{9, 6, 11}, 6, 126}, {{25, 23, 13}, 7, 127}, {{25, 16, 13}, 8, 128},
-      {{14, 11}, 9, 129},    {{6, 15}, 10, 130},   {{30, 31}, 11, 267}, {{40, 22}, 12, 467},
-      {{4, 6}, 13, 492},     {{60, 18}, 14, 576},  {{61, 4}, 15, 263},
+      {{24, 25, 4}, 1, event::qingbai_zhishen},    {{18, 15}, 2, event::shanlin_mengshi},
+      {{23, 16}, 3, event::yizheng_yixie},         {{9, 4, 24}, 4, event::yaohuang_tianyan},
+      {{22}, 5, event::pingping_wuqi},             {{9, 6, 11}, 6, event::shanye_yaoru},
+      {{25, 23, 13}, 7, event::xiedao_tianming},   {{25, 16, 13}, 8, event::zhengdao_tianming},
+      {{14, 11}, 9, event::rujiang},               {{6, 15}, 10, event::shanye_jianer},
+      {{30, 31}, 11, event::dan_ou},               {{40, 22}, 12, event::yuanyang_xiangqi},
+      {{4, 6}, 13, event::shanye_tianyan},         {{60, 18}, 14, event::shoushan_liehu},
+      {{61, 4}, 15, event::qingdeng_zhaogui},
   };
   return table;
 }
@@ -83,8 +91,8 @@ void new_life_panels::game_start() {
   actions.display_ac_plane();
   actions.ac_plane->set_active(false);
 
-  world.max_ac_point = hero.has_deskill(56) ? 40 : 60;
-  if (hero.has_deskill(54)) world.max_ac_point += 15;
+  world.max_ac_point = hero.has_deskill(ids::deskill::tiruo_duobing) ? 40 : 60;
+  if (hero.has_deskill(ids::deskill::jingli_chongpei)) world.max_ac_point += 15;
   world.ac_point = 4 * world.max_ac_point;
   hero.fuyun = engine::random::range(-5, 5);
 
@@ -95,8 +103,9 @@ void new_life_panels::game_start() {
     kinds.erase(kinds.begin() + at);
   }
 
-  world.next_event.push_back(engine::random::range(0, 2) == 1 ? 0 : 4);
-  world.next_event.push_back(30);
+  world.next_event.push_back(engine::random::range(0, 2) == 1 ? ids::event::kaichang_jiming
+                                                              : ids::event::kaichang_pomiao);
+  world.next_event.push_back(ids::event::shijie_jieshao);
 
   bool has_identity = false;
   for (int id : std::vector<int>(hero.this_deskills)) {
@@ -106,18 +115,18 @@ void new_life_panels::game_start() {
     switch (id) {
       case 2:
         world.cant_add_team_pool.push_back(team_type::shanhai);
-        world.next_event.push_back(431);
+        world.next_event.push_back(ids::event::sixiang_wei_lanlu);
         break;
       case 3:
         remove_value(world.ordinary_event_pool, 373);
         life_skill::add_skill(hero, 0, 1);
         break;
       case 6:
-        world.next_event.push_back(34);
+        world.next_event.push_back(ids::event::tiaoshui_kanchai);
         world.add_extra_activaty(6);
         break;
       case 23:
-        world.timing_list.push_back(std::make_shared<timing_event>(315, engine::random::range(4, 8)));
+        world.timing_list.push_back(std::make_shared<timing_event>(ids::event::moluo_huisheng, engine::random::range(4, 8)));
         remove_value(world.ordinary_event_pool, 92);
         break;
       case 57: hero.eat_danyao_num = 30; break;
@@ -142,15 +151,15 @@ void new_life_panels::game_start() {
   if (!has_identity) {
     const auto at = world.next_event.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(world.next_event.size()));
     switch (hero.this_race) {
-      case race::man: world.next_event.insert(at, 10); break;
-      case race::sprite: world.next_event.insert(at, 12); break;
-      case race::doll: world.next_event.insert(at, 11); break;
+      case race::man: world.next_event.insert(at, ids::event::chatan_laofu); break;
+      case race::sprite: world.next_event.insert(at, ids::event::xueye_bishi); break;
+      case race::doll: world.next_event.insert(at, ids::event::yaopu_qiuche); break;
       default: break;
     }
   }
-  if (hero.has_deskill(17) || hero.this_race == race::sprite) {
-    world.next_event.push_back(488);
-    world.next_event.push_back(487);
+  if (hero.has_deskill(ids::deskill::yueshi) || hero.this_race == race::sprite) {
+    world.next_event.push_back(ids::event::heimao_qiangtou);
+    world.next_event.push_back(ids::event::neidan_xiulian);
   }
   process_combo();
   if (hero.gender == gender_type::female) remove_value(world.ordinary_event_pool, 139);

@@ -14,6 +14,9 @@
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/rebirth_level.hpp"
+#include "world/ids/skill.hpp"
 #include "world/skill.hpp"
 #include "world/text_format.hpp"
 

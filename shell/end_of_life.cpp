@@ -14,7 +14,7 @@
 #include "shell/life_reward.hpp"
 #include "shell/main_manager.hpp"
 #include "world/catalogue.hpp"
-#include "world/ids.hpp"
+#include "world/ids/rebirth_level.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/text_format.hpp"

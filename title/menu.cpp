@@ -13,7 +13,7 @@
 #include "title/continue_life.hpp"
 #include "world/checked.hpp"
 #include "world/color_tool.hpp"
-#include "world/ids.hpp"
+#include "world/ids/achievement.hpp"
 #include "world/season.hpp"
 #include "world/team.hpp"
 #include "world/text_format.hpp"

@@ -2,7 +2,8 @@
 #include <cstdint>
 
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/npc.hpp"

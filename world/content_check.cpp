@@ -19,7 +19,18 @@
 #include "world/extra_activaty.hpp"
 #include "world/extra_body_art.hpp"
 #include "world/fight_outcome.hpp"
-#include "world/ids.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/course.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/extra_activaty.hpp"
+#include "world/ids/fight.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/life_skill.hpp"
+#include "world/ids/nature.hpp"
+#include "world/ids/place.hpp"
+#include "world/ids/rebirth_level.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/rebirth_level.hpp"
@@ -315,6 +326,8 @@ private:
     const std::string file = asset.file_name();
     const auto names = parse<std::map<int, std::string>>(file, pack_.*asset.text);
     if (!names) return;
+    place_file_ = file;
+    place_names_ = *names;
     for (int place = 0; place < static_cast<int>(names->size()); ++place) {
       if (!names->count(place)) {
         fault(file, "place " + std::to_string(place), "has no name: places are numbered from 0 without gaps");
@@ -345,47 +358,57 @@ private:
 
   bool in_unreadable_part(const content_asset& asset, int id) const { return unreadable_.count(part_of(asset, id)) > 0; }
 
-  void expect_named(const std::string& file, int id, bool present, std::string_view what) {
+  // A named id of the kind whose header (world/ids/<kind>.hpp) names it, and what it is there.
+  struct named_kind {
+    std::string_view header;
+    std::string_view what;
+  };
+
+  void expect_named(const std::string& file, int id, bool present, named_kind kind) {
     if (present || unreadable_.count(file)) return;
-    fault(file, id_label(id), "missing, though world/ids.hpp names it as " + std::string(what));
+    fault(file, id_label(id),
+          "missing, though world/ids/" + std::string(kind.header) + ".hpp names it as " + std::string(kind.what));
   }
 
   template <class List>
-  void expect_numbered(const content_asset* asset, const std::set<int>& found, const List& named, std::string_view what) {
+  void expect_numbered(const content_asset* asset, const std::set<int>& found, const List& named, named_kind kind) {
     if (asset == nullptr) return;
-    for (int id : named) expect_named(part_of(*asset, id), id, found.count(id) > 0, what);
+    for (int id : named) expect_named(part_of(*asset, id), id, found.count(id) > 0, kind);
   }
 
   template <class List>
-  void expect_indexed(content_kind kind, const List& named, std::string_view what) {
+  void expect_indexed(content_kind asset_kind, const List& named, named_kind kind) {
     for (const content_asset& asset : content_assets) {
-      if (asset.kind != kind) continue;
-      for (int id : named) expect_named(asset.file_name(), id, indexed_[kind].count(id) > 0, what);
+      if (asset.kind != asset_kind) continue;
+      for (int id : named) expect_named(asset.file_name(), id, indexed_[asset_kind].count(id) > 0, kind);
     }
   }
 
   // Trait combinations and achievements belong to the title menu's handbooks, which are no asset
   // of the pack: they are not checked here.
   void check_named_ids() {
-    expect_numbered(event_asset_, events_, ids::all_events, "an event");
-    expect_numbered(event_asset_, events_, ids::all_fights, "a fight, whose event prepares it");
-    expect_numbered(skill_asset_, skills_, ids::all_skills, "a skill");
+    expect_numbered(event_asset_, events_, ids::all_events, {"event", "an event"});
+    expect_numbered(event_asset_, events_, ids::all_fights, {"fight", "a fight, whose event prepares it"});
+    expect_numbered(skill_asset_, skills_, ids::all_skills, {"skill", "a skill"});
     if (!traits_unreadable_) {
-      for (int id : ids::all_deskills) expect_named(trait_files, id, trait_files_.count(id) > 0, "a trait");
+      for (int id : ids::all_deskills) expect_named(trait_files, id, trait_files_.count(id) > 0, {"deskill", "a trait"});
     }
-    expect_indexed(content_kind::buffs, ids::all_buffs, "a buff");
-    expect_indexed(content_kind::tutorials, ids::all_courses, "a tutorial");
-    expect_indexed(content_kind::extra_activities, ids::all_extra_activities, "an extra activity");
-    expect_indexed(content_kind::rebirth_levels, ids::all_rebirth_levels, "a rebirth level");
-    expect_indexed(content_kind::life_skills, ids::all_life_skills, "a life skill");
+    expect_indexed(content_kind::buffs, ids::all_buffs, {"buff", "a buff"});
+    expect_indexed(content_kind::tutorials, ids::all_courses, {"course", "a tutorial"});
+    expect_indexed(content_kind::extra_activities, ids::all_extra_activities, {"extra_activaty", "an extra activity"});
+    expect_indexed(content_kind::rebirth_levels, ids::all_rebirth_levels, {"rebirth_level", "a rebirth level"});
+    expect_indexed(content_kind::life_skills, ids::all_life_skills, {"life_skill", "a life skill"});
     if (!nature_file_.empty()) {
-      for (int id : ids::all_natures) expect_named(nature_file_, id, nature_names_.count(id) > 0, "a nature");
+      for (int id : ids::all_natures) expect_named(nature_file_, id, nature_names_.count(id) > 0, {"nature", "a nature"});
+    }
+    if (!place_file_.empty()) {
+      for (int id : ids::all_places) expect_named(place_file_, id, place_names_.count(id) > 0, {"place", "a place"});
     }
     for (const ids::item_id named : ids::all_items) {
       const content_asset* asset = content::item_asset(named.kind);
       const std::string file =
           asset ? asset->file_name() : "the asset of item kind " + std::to_string(static_cast<int>(named.kind));
-      expect_named(file, named.id, items_[named.kind].count(named.id) > 0, "an item of this kind");
+      expect_named(file, named.id, items_[named.kind].count(named.id) > 0, {"item", "an item of this kind"});
     }
   }
 
@@ -502,6 +525,8 @@ private:
   std::map<item_type, std::set<int>> items_;
   std::string nature_file_;
   std::map<int, std::string> nature_names_;
+  std::string place_file_;
+  std::map<int, std::string> place_names_;
   std::map<int, int> lingbao_ranks_;
   std::string party_file_;
   std::optional<std::vector<enemy_party>> parties_;

@@ -26,11 +26,12 @@ struct content_fault {
 // extra activities are indexed by id and the extra activities told apart by their event; every
 // event has as many gotos as answers, and every goto is an event or -1, -2 or -4; rebirth levels
 // have a text per price; the technique syllables make fifteen names per kind; the alchemy herbs
-// hold every rank from 1 to 4; every id of world/ids.hpp is there in the asset of its kind; and the
-// enemy parties and fight outcomes name only events, skills, items, special cases and kinds of
-// change that there are, with a row for every variant the set-up's special cases pick. The
-// manager runs it when it has read the pack, and the tests run it on the shipped pack. It throws
-// nothing: an asset that does not parse is one fault, and the checks that need it skip it.
+// hold every rank from 1 to 4; every id that a header of world/ids/ lists (all_<kind>) is there in
+// the asset of its kind, for the kinds that have one; and the enemy parties and fight outcomes
+// name only events, skills, items, special cases and kinds of change that there are, with a row
+// for every variant the set-up's special cases pick. The manager runs it when it has read the
+// pack, and the tests run it on the shipped pack. It throws nothing: an asset that does not parse
+// is one fault, and the checks that need it skip it.
 std::vector<content_fault> check_content(const content_pack& pack);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
 
 namespace game {
 

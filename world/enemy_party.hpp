@@ -7,7 +7,7 @@
 
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
-#include "world/ids.hpp"
+#include "world/ids/fight.hpp"
 #include "world/json/key_value.hpp"
 #include "world/json/record_layout.hpp"
 #include "world/race.hpp"

@@ -1,5 +1,6 @@
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/nature.hpp"
 #include "world/int_conversion.hpp"
 #include "world/npc.hpp"
 #include "world/npc_tool.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "world/color_tool.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/npc.hpp"

@@ -5,7 +5,11 @@
 
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/extra_activaty.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/running_life.hpp"

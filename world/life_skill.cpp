@@ -3,7 +3,7 @@
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/player.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "world/content_pack.hpp"
 #include "world/catalogue.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/int_conversion.hpp"
 #include "world/running_life.hpp"
 #include "world/partner_tool.hpp"

@@ -5,7 +5,8 @@
 
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/life_skill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"

@@ -2,7 +2,10 @@
 
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/place.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/player.hpp"

@@ -5,7 +5,7 @@
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
 #include "world/content_pack.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/npc_tool.hpp"
 #include "world/running_life.hpp"

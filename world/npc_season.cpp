@@ -4,7 +4,8 @@
 
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/npc.hpp"
 #include "world/int_conversion.hpp"
 #include "world/life_skill.hpp"
 #include "world/map_tool.hpp"

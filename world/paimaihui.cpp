@@ -2,7 +2,7 @@
 
 #include "engine/random.hpp"
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/player.hpp"

@@ -2,7 +2,10 @@
 #include <string>
 
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/partner.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/partner_tool.hpp"
 #include "world/player.hpp"

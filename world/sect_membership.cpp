@@ -5,7 +5,11 @@
 
 #include "world/checked.hpp"
 #include "world/course.hpp"
-#include "world/ids.hpp"
+#include "world/ids/course.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/place.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/npc.hpp"

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/skill.hpp"
 #include "world/player.hpp"
 #include "world/skill.hpp"
 

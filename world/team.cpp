@@ -7,7 +7,7 @@
 #include "world/checked.hpp"
 #include "world/color_tool.hpp"
 #include "world/god_type.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 #include "world/int_conversion.hpp"
 #include "world/player.hpp"
 #include "world/running_life.hpp"

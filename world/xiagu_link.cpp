@@ -4,7 +4,7 @@
 #include <string>
 
 #include "world/checked.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
 #include "world/int_conversion.hpp"
 #include "world/jingjie.hpp"
 #include "world/npc.hpp"

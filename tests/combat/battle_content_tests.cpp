@@ -2,7 +2,9 @@
 
 #include "tests/world/world_fixture.hpp"
 #include "world/buff.hpp"
-#include "world/ids.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
 

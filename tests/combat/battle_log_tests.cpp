@@ -4,7 +4,7 @@
 #include "combat/fight_tool.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "tests/combat/battle_fixture.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/skill.hpp"
 
 namespace {

@@ -3,7 +3,8 @@
 #include "combat/fight_character.hpp"
 #include "tests/combat/battle_fixture.hpp"
 #include "world/buff.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/skill.hpp"
 #include "world/jingjie.hpp"
 #include "world/skill.hpp"
 

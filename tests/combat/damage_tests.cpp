@@ -2,7 +2,9 @@
 
 #include "combat/fight_tool.hpp"
 #include "tests/combat/battle_fixture.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/jingjie.hpp"
 #include "world/skill.hpp"

@@ -6,7 +6,7 @@
 
 #include "events/event_effect_families.hpp"
 #include "life/event_effect_table.hpp"
-#include "world/ids.hpp"
+#include "world/ids/event.hpp"
 
 namespace {
 

@@ -2,9 +2,12 @@
 
 #include "combat/fight_script.hpp"
 #include "tests/scenes/game_scene_fixture.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/fight.hpp"
+#include "world/ids/item.hpp"
 #include "world/text_format.hpp"
 #include "world/buff.hpp"
-#include "world/ids.hpp"
 #include "world/item.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "world/achievement_handbook_class.hpp"
 #include "world/checked.hpp"
 #include "world/event_talk.hpp"
-#include "world/ids.hpp"
+#include "world/ids/skill.hpp"
 #include "world/skill.hpp"
 #include "world/text_format.hpp"
 

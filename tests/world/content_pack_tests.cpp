@@ -16,6 +16,7 @@
 #include "world/event_talk.hpp"
 #include "world/extra_activaty.hpp"
 #include "world/fight_outcome.hpp"
+#include "world/ids/item.hpp"
 #include "world/item.hpp"
 #include "world/json/json.hpp"
 #include "world/life_skill.hpp"
@@ -219,7 +220,7 @@ const broken_case broken_cases[] = {
      "event_talk_1.json", "id 56", "select_item holds 1 and select_goto 2"},
     {"a_named_id_missing",
      [](game::content_pack& p) { rewrite<game::buff>(p.buff_textasset, [](auto& buffs) { buffs.erase(buffs.begin() + 12); }); },
-     "buff.json", "id 12", "missing, though world/ids.hpp names it as a buff"},
+     "buff.json", "id 12", "missing, though world/ids/buff.hpp names it as a buff"},
     {"json_that_does_not_parse", [](game::content_pack& p) { p.course_textasset = R"([{"id": 0, "name": )"; },
      "course.json", "", "does not parse"},
     // Four syllables join into twelve names only; a repeated one adds no name of its own.

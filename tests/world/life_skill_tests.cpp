@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/random.hpp"
-#include "world/ids.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/life_skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world_fixture.hpp"

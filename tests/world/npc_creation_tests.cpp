@@ -9,7 +9,8 @@
 
 #include "engine/log.hpp"
 #include "engine/random.hpp"
-#include "world/ids.hpp"
+#include "world/ids/combo.hpp"
+#include "world/ids/life_skill.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
 #include "world/npc_tool.hpp"

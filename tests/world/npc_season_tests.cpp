@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/random.hpp"
-#include "world/ids.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/life_skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
 #include "world/map_tool.hpp"

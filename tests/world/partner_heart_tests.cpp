@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/random.hpp"
-#include "world/ids.hpp"
+#include "world/ids/combo.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/nature.hpp"
+#include "world/ids/partner.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
 #include "world/npc_tool.hpp"

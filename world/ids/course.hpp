@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+// Tutorials (`course`) that the rules show by number. A rule that needs another tutorial names it
+// here first.
+namespace game::ids {
+
+namespace course {
+// Shown when the game screen opens.
+inline constexpr int xingdongli = 1;
+inline constexpr int shijian_xuanze = 2;
+// Shown at the first change of the bounty.
+inline constexpr int xuanshang = 7;
+inline constexpr int skill_exp = 6;
+inline constexpr int jianyi = 8;
+// The sword intent's extra hit.
+inline constexpr int jianyi_effect = 12;
+// The fortune teller's stall.
+inline constexpr int suanming = 13;
+// The unaffiliated realm at 16.
+inline constexpr int chengnian = 0;
+// The first autosave.
+inline constexpr int auto_save = 5;
+// The four guardians.
+inline constexpr int sixiang = 9;
+}  // namespace course
+
+// Every tutorial above, which the content check finds in the tutorial asset.
+inline constexpr std::array all_courses = {
+    course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi,
+    course::jianyi_effect, course::suanming, course::chengnian, course::auto_save, course::sixiang};
+
+}  // namespace game::ids

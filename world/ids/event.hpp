@@ -1,0 +1,326 @@
+#pragma once
+
+#include <array>
+
+#include "world/ids/joined.hpp"
+
+// Events (`event_talk`) that the rules queue, open, offer or tell apart. A rule that needs another
+// event names it here first.
+namespace game::ids {
+
+namespace event {
+// The idle season, and the training season that takes turns with it when the pool runs dry.
+inline constexpr int idle_season = 41;
+inline constexpr int training_season = 153;
+// The random ordinary event: it shows an event drawn from the ordinary pool.
+inline constexpr int ordinary = 388;
+// The text-only follow-up that add_string_event queues.
+inline constexpr int text_event = 300;
+// Death by age up to 120, and death past it.
+inline constexpr int death_by_age = 66;
+inline constexpr int death_past_old_age = 512;
+// A body-art master of 武神 ascends.
+inline constexpr int body_art_ascension = 155;
+// The first realm of rank 3: 千仞峰 opens.
+inline constexpr int first_rank_3 = 580;
+// The rare herb deep in the lost forest that 武神 finds past 2500 body art.
+inline constexpr int zhengui_caoyao = 547;
+// 靖瑶 points at the thunder sea: the east sea opens.
+inline constexpr int leitinghai_open = 494;
+// The kun surfaces, every ten years while the world has one; its fight.
+inline constexpr int kun = 493;
+// The peach garden is found, the twentieth year after its timer starts.
+inline constexpr int taohuayuan_found = 79;
+// The divine-item panel, offered once the first divine item is gained.
+inline constexpr int shenqi_yangcheng = 506;
+// A beating in the story of 379, softened in the content-reduced mode.
+inline constexpr int quanda_jiaoti = 381;
+// The activities of the places when a life starts (their captions in map_tool).
+inline constexpr int jubaofang = 323;
+inline constexpr int paimaichang = 211;
+inline constexpr int nuli_shichang = 163;
+inline constexpr int shanhaisi_benbu = 397;
+inline constexpr int tiejiangpu = 412;
+inline constexpr int suanming_tan = 399;
+inline constexpr int gongfa_shangdian = 544;
+inline constexpr int zhuangbei_shangdian = 586;
+inline constexpr int tansuo = 264;
+inline constexpr int caiji_caoyao_mishi_senlin = 401;
+inline constexpr int caiji_cailiao_mishi_senlin = 402;
+inline constexpr int caiji_caoyao_mishi_shenchu = 462;
+inline constexpr int caiji_cailiao_mishi_shenchu = 463;
+inline constexpr int qiwu = 414;
+inline constexpr int cai_shuilingshi = 495;
+inline constexpr int caiji_jiaoxiao = 496;
+inline constexpr int qianmian_renying = 575;
+inline constexpr int jianli_jiayuan = 499;
+inline constexpr int caiji_yaocai_leitinghai = 577;
+inline constexpr int shoulie_jialouluo = 582;
+inline constexpr int xunzhao_qingxi_jiangjun = 592;
+inline constexpr int caiji_caoyao_luoxiagu = 398;
+inline constexpr int caiji_caoyao_qingmingshan = 400;
+inline constexpr int wanjianchi = 55;
+inline constexpr int caiji_caoyao_taohuayuan = 218;
+inline constexpr int taolin_shenchu = 175;
+// The ordinary events that a new life's pool holds, each drawn once by the random ordinary event.
+inline constexpr std::array<int, 50> ordinary_pool = {
+    67,  68,  69,  70,  71,  73,  74,  75,  82,  88,  92,  96,  100, 107, 108, 131, 135,
+    136, 137, 156, 181, 186, 190, 195, 292, 295, 318, 356, 357, 373, 377, 378, 405, 413,
+    418, 471, 513, 516, 519, 522, 525, 528, 529, 530, 531, 532, 564, 565, 566, 589};
+
+// ---- Sects, tasks, the calendar, timers and the world disaster.
+// Sect duties of the shanhai bureau: the ones a member waits for, dropped when he leaves.
+inline constexpr int shanhai_jinsheng_kaohe = 561;
+inline constexpr int shanhai_jiucha = 503;
+inline constexpr int shanhai_nianzhong_kaohe = 207;
+inline constexpr int shanhai_zhiwei_jiang = 206;
+inline constexpr int shanhai_zhiwei_sheng = 205;
+inline constexpr int shanhai_tongji_xuanshang = 203;
+inline constexpr int shanhai_xunluo = 202;
+inline constexpr int shanhai_chunji_dianmao = 201;
+inline constexpr int shanhai_huiwen = 200;
+inline constexpr int shanhai_jiean = 199;
+// What waits for someone outside the bureau and the fengu sect: dropped when he joins.
+inline constexpr int fengu_yaoyue = 75;
+inline constexpr int fengu_xinshi = 181;
+inline constexpr int shanhai_zhaomu = 76;
+inline constexpr int shanhai_zhaolan = 139;
+inline constexpr int xuanshang_zhuibu = 63;
+inline constexpr int nuli_shichang_chuanwen = 131;
+// Sect activities.
+inline constexpr int fengu_zhunbei_jipin = 558;
+inline constexpr int fengu_xinyang_huodong = 560;
+inline constexpr int shiyue_gu_shi = 541;
+inline constexpr int tianting_renjian = 358;
+inline constexpr int wangui_zhaogui = 422;
+inline constexpr int zongmen_zahuo = 430;
+inline constexpr int wangui_chakan_yugui = 228;
+inline constexpr int hehuan_meishu = 447;
+inline constexpr int hehuan_caibu = 436;
+inline constexpr int jianyi_jiandao_chuanshou = 441;
+inline constexpr int zongmen_renwu = 449;
+// Fengu ranks: the offering a member owes every five years, and the first rank 6.
+inline constexpr int fengu_gongfeng = 221;
+inline constexpr int fengu_rank_six = 225;
+// The world disaster: the bureau's notice at place 0, the bureau's task, and the locust fight.
+inline constexpr int jinji_bangwen = 435;
+inline constexpr int zainan_renwu = 406;
+inline constexpr int huangzai_fight = 262;
+
+// ---- Events: the answers' own handlers, the flow of a life and the plain story events.
+// The two openings of a life, one drawn at random, and the introduction that follows.
+inline constexpr int kaichang_jiming = 0;
+inline constexpr int kaichang_pomiao = 4;
+inline constexpr int shijie_jieshao = 30;
+// A life that starts as a man.
+inline constexpr int nanshen = 3;
+// The scene that opens a life without an identity trait, by its race: 茶摊老妇 for a man, 药铺囚车
+// for a doll, 雪夜比武 for a sprite.
+inline constexpr int chatan_laofu = 10;
+inline constexpr int yaopu_qiuche = 11;
+inline constexpr int xueye_bishi = 12;
+// 挑水砍柴: the first season of a child of the mountains (trait 6), body art +2.
+inline constexpr int tiaoshui_kanchai = 34;
+// 四象卫拦路: one of the four guardians, sent by the emperor, bars the way of a player of trait 2
+// (qianqiu_chushen); the fight it prepares is fight::sixiang_wei.
+inline constexpr int sixiang_wei_lanlu = 431;
+// 黑猫墙头: a black cat watching from a wall, the first sign of the inner core that a sprite or a 乐师
+// cultivates; neidan_xiulian follows it.
+inline constexpr int heimao_qiangtou = 488;
+// The event that tells a new life of its trait combination, named as the handbook names the
+// combination (its id and name beside each).
+inline constexpr int qingbai_zhishen = 121;    // 1 清白之身
+inline constexpr int shanlin_mengshi = 122;    // 2 山林猛士
+inline constexpr int yizheng_yixie = 123;      // 3 亦正亦邪
+inline constexpr int yaohuang_tianyan = 124;   // 4 妖皇天眼
+inline constexpr int pingping_wuqi = 125;      // 5 平平无奇
+inline constexpr int shanye_yaoru = 126;       // 6 山野妖儒
+inline constexpr int xiedao_tianming = 127;    // 7 邪道天命
+inline constexpr int zhengdao_tianming = 128;  // 8 正道天命
+inline constexpr int rujiang = 129;            // 9 儒将
+inline constexpr int shanye_jianer = 130;      // 10 山野健儿
+inline constexpr int dan_ou = 267;             // 11 丹偶
+inline constexpr int yuanyang_xiangqi = 467;   // 12 鸳鸯相契
+inline constexpr int shanye_tianyan = 492;     // 13 山野天眼
+inline constexpr int shoushan_liehu = 576;     // 14 守山猎户
+inline constexpr int qingdeng_zhaogui = 263;   // 15 青灯照鬼
+// Pool and schedule edits: news that closes old rumours, a school and its end, a wanderer's pact.
+inline constexpr int jiucheng_xiaoxi = 7;
+inline constexpr int shiren_chuanwen = 318;
+inline constexpr int sishu_rumen = 8;
+inline constexpr int sishu_jieye = 37;
+inline constexpr int guizhai_chuanwen = 107;
+inline constexpr int guizhai_zhenxiang = 100;
+inline constexpr int youxia_yue = 103;
+inline constexpr int youxia_fuyue = 104;
+inline constexpr int youxia_xiangzhu = 141;
+inline constexpr int youxia_huijian = 142;
+inline constexpr int moluo_qiyue = 93;
+inline constexpr int moluo_huisheng = 315;
+// The flower omen that returns across lives: 150 reads it, 152 after five years, 151 after 25.
+inline constexpr int wanhua_yuyan = 150;
+inline constexpr int wanhua_ershiwu = 151;
+inline constexpr int wanhua_wunian = 152;
+inline constexpr int wanhua_houshi = 61;
+inline constexpr int wanhua_shanmen = 138;
+// A small stipend that renews itself every three years.
+inline constexpr int lijin_dingyue = 290;
+inline constexpr int lijin_lingqu = 291;
+// The bureau's grudge against a wanted man, dropped when a bounty is paid off.
+inline constexpr int shanhai_xuanshang_zhuibu = 533;
+// Flow events that rewrite their own text or answers.
+inline constexpr int jipin_guiling = 48;
+inline constexpr int renou_chuanwen = 70;
+inline constexpr int renou_xuetu = 72;
+inline constexpr int shuyuan_jiaoxi = 84;
+inline constexpr int fengu_daoxiang = 182;
+inline constexpr int yizhou_jianwen = 186;
+inline constexpr int xuanshang_goubi = 196;
+inline constexpr int yanshou_qiyuan = 299;
+inline constexpr int milu = 301;
+inline constexpr int yuanqi_ganying = 306;
+inline constexpr int huanrong_xiaoshi = 345;
+inline constexpr int qingjia_dangchan = 380;
+inline constexpr int jubao_chongxin = 505;
+inline constexpr int huajiu_yingchou = 590;
+inline constexpr int yaoshou_zhengzha = 91;
+inline constexpr int weiyong_tianfu = 601;
+// Events whose answers do something of their own when pressed.
+inline constexpr int zongmen_shangdian = 167;
+inline constexpr int zongmen_shangdian_gui = 426;
+inline constexpr int qingli_guchong = 231;
+inline constexpr int cuilian = 232;
+inline constexpr int zongmen_cangjing = 233;
+inline constexpr int caiyao_fenliang = 261;
+inline constexpr int kezhan = 408;
+inline constexpr int putong_renwu = 458;
+inline constexpr int zuoluan_shuyao = 460;
+inline constexpr int liuluohuangshi_gongfa = 468;
+inline constexpr int xuexi_gongfa = 469;
+inline constexpr int gongfa_chongkai = 470;
+inline constexpr int rongguishu = 479;
+inline constexpr int neidan_xiulian = 487;
+inline constexpr int youyi = 497;
+inline constexpr int wuxing = 508;
+inline constexpr int caiji_duwu = 535;
+inline constexpr int caiji_guyin = 536;
+inline constexpr int yiwang_jineng = 574;
+inline constexpr int julingzhen = 578;
+
+// ---- Characters of the world, partners and hearts, their seasons, life skills.
+// Partner 1's confidence.
+inline constexpr int yu_zhiqing_huashuo = 510;
+// Partner 2's special gifts and her heart's thresholds.
+inline constexpr int jingyao_heyu = 169;
+inline constexpr int jingyao_tianqing = 170;
+inline constexpr int jingyao_kuzhu = 171;
+inline constexpr int jingyao_heart_5 = 172;
+inline constexpr int jingyao_heart_10 = 173;
+inline constexpr int jingyao_heart_15 = 174;
+inline constexpr int jingyao_heart_minus_5 = 176;
+inline constexpr int jingyao_heart_minus_5_after = 177;
+inline constexpr int jingyao_heart_minus_20 = 178;
+// Partner 4's special gift and her talks; her third talk shares its id with the bureau's
+// inspection (shanhai_jiucha).
+inline constexpr int qiuji_qianjie = 472;
+inline constexpr int qiuji_shengqian = 473;
+inline constexpr int qiuji_huoban = 502;
+
+// ---- The season and year steps, saving and endings.
+// The immortal's favour, put into the ordinary pool once for an old cultivator of a sect.
+inline constexpr int xianbei_biyou = 299;
+// The bureau's hunt for the bandits, put into the ordinary pool once.
+inline constexpr int shanhai_weijiao_shanzei = 312;
+// The asura, and its king, who come for the very old once each.
+inline constexpr int asura = 363;
+inline constexpr int asura_king = 364;
+// The bureau calls a member whose merit has sunk too low.
+inline constexpr int shanhai_gongji_chuming = 204;
+// The bureau expels a member who has neglected his duty for five years.
+inline constexpr int shanhai_quzhu = 533;
+// 知天命 glimpses what is coming.
+inline constexpr int zhi_tianming = 550;
+// Death by weakness: body art below -9.
+inline constexpr int death_by_weakness = 298;
+// Attribute points left unspent at the start of a life.
+inline constexpr int unspent_points = 601;
+// The age milestones of the early years.
+inline constexpr int chengnian = 72;
+inline constexpr int shijiu_sui = 392;
+// 铁骨 at 17 and 24.
+inline constexpr int tiegu_17 = 42;
+inline constexpr int tiegu_24 = 43;
+// 万象之躯 at 17, 21, 35, 54, 73 and 96.
+inline constexpr std::array<int, 6> wanxiang_zhiqu = {269, 272, 275, 278, 281, 285};
+// The gifts of the bloodline traits at 20 (7, 8, 9, 10, 11 and 12) and at 40 (7 to 11).
+inline constexpr std::array<int, 6> xuemai_20 = {18, 19, 20, 21, 22, 28};
+inline constexpr std::array<int, 5> xuemai_40 = {23, 24, 25, 26, 27};
+
+// ---- Combat: the turn loop, skills, enemy parties, loot, command menus and flight.
+// The outcome of a finished battle, and its two answers: kill and spare.
+inline constexpr int zhandou_jieguo = 56;
+inline constexpr int jisha = 59;
+inline constexpr int raoming = 60;
+// The four guardians have all fallen.
+inline constexpr int sixiang_jinmie = 501;
+// A battle fled.
+inline constexpr int taopao = 573;
+}  // namespace event
+
+// The action panel's own activities, and the run that keeps its extra activities away.
+namespace new_life::event {
+inline constexpr int xiulian_lingli = 391;
+inline constexpr int duanlian_shenti = 390;
+inline constexpr int tupo_sanxiu = 555;
+inline constexpr int neidan_didian = 481;
+inline constexpr int queued_run = 322;
+}  // namespace new_life::event
+
+// Every event above, which the content check finds among the event files.
+inline constexpr auto all_events = detail::joined(std::array{
+    event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
+    event::death_past_old_age, event::body_art_ascension, event::first_rank_3, event::zhengui_caoyao,
+    event::leitinghai_open, event::kun, event::taohuayuan_found, event::shenqi_yangcheng, event::quanda_jiaoti,
+    event::jubaofang, event::paimaichang, event::nuli_shichang, event::shanhaisi_benbu, event::tiejiangpu,
+    event::suanming_tan, event::gongfa_shangdian, event::zhuangbei_shangdian, event::tansuo,
+    event::caiji_caoyao_mishi_senlin, event::caiji_cailiao_mishi_senlin, event::caiji_caoyao_mishi_shenchu,
+    event::caiji_cailiao_mishi_shenchu, event::qiwu, event::cai_shuilingshi, event::caiji_jiaoxiao,
+    event::qianmian_renying, event::jianli_jiayuan, event::caiji_yaocai_leitinghai, event::shoulie_jialouluo,
+    event::xunzhao_qingxi_jiangjun, event::caiji_caoyao_luoxiagu, event::caiji_caoyao_qingmingshan, event::wanjianchi,
+    event::caiji_caoyao_taohuayuan, event::taolin_shenchu, event::shanhai_jinsheng_kaohe, event::shanhai_jiucha,
+    event::shanhai_nianzhong_kaohe, event::shanhai_zhiwei_jiang, event::shanhai_zhiwei_sheng,
+    event::shanhai_tongji_xuanshang, event::shanhai_xunluo, event::shanhai_chunji_dianmao, event::shanhai_huiwen,
+    event::shanhai_jiean, event::fengu_yaoyue, event::fengu_xinshi, event::shanhai_zhaomu, event::shanhai_zhaolan,
+    event::xuanshang_zhuibu, event::nuli_shichang_chuanwen, event::fengu_zhunbei_jipin, event::fengu_xinyang_huodong,
+    event::shiyue_gu_shi, event::tianting_renjian, event::wangui_zhaogui, event::zongmen_zahuo,
+    event::wangui_chakan_yugui, event::hehuan_meishu, event::hehuan_caibu, event::jianyi_jiandao_chuanshou,
+    event::zongmen_renwu, event::fengu_gongfeng, event::fengu_rank_six, event::jinji_bangwen, event::zainan_renwu,
+    event::huangzai_fight, event::kaichang_jiming, event::kaichang_pomiao, event::shijie_jieshao, event::nanshen,
+    event::chatan_laofu, event::yaopu_qiuche, event::xueye_bishi, event::tiaoshui_kanchai, event::sixiang_wei_lanlu,
+    event::heimao_qiangtou, event::qingbai_zhishen, event::shanlin_mengshi, event::yizheng_yixie,
+    event::yaohuang_tianyan, event::pingping_wuqi, event::shanye_yaoru, event::xiedao_tianming,
+    event::zhengdao_tianming, event::rujiang, event::shanye_jianer, event::dan_ou, event::yuanyang_xiangqi,
+    event::shanye_tianyan, event::shoushan_liehu, event::qingdeng_zhaogui, event::jiucheng_xiaoxi,
+    event::shiren_chuanwen, event::sishu_rumen, event::sishu_jieye, event::guizhai_chuanwen, event::guizhai_zhenxiang,
+    event::youxia_yue, event::youxia_fuyue, event::youxia_xiangzhu, event::youxia_huijian, event::moluo_qiyue,
+    event::moluo_huisheng, event::wanhua_yuyan, event::wanhua_ershiwu, event::wanhua_wunian, event::wanhua_houshi,
+    event::wanhua_shanmen, event::lijin_dingyue, event::lijin_lingqu, event::shanhai_xuanshang_zhuibu,
+    event::jipin_guiling, event::renou_chuanwen, event::renou_xuetu, event::shuyuan_jiaoxi, event::fengu_daoxiang,
+    event::yizhou_jianwen, event::xuanshang_goubi, event::yanshou_qiyuan, event::milu, event::yuanqi_ganying,
+    event::huanrong_xiaoshi, event::qingjia_dangchan, event::jubao_chongxin, event::huajiu_yingchou,
+    event::yaoshou_zhengzha, event::weiyong_tianfu, event::zongmen_shangdian, event::zongmen_shangdian_gui,
+    event::qingli_guchong, event::cuilian, event::zongmen_cangjing, event::caiyao_fenliang, event::kezhan,
+    event::putong_renwu, event::zuoluan_shuyao, event::liuluohuangshi_gongfa, event::xuexi_gongfa,
+    event::gongfa_chongkai, event::rongguishu, event::neidan_xiulian, event::youyi, event::wuxing, event::caiji_duwu,
+    event::caiji_guyin, event::yiwang_jineng, event::julingzhen, event::yu_zhiqing_huashuo, event::jingyao_heyu,
+    event::jingyao_tianqing, event::jingyao_kuzhu, event::jingyao_heart_5, event::jingyao_heart_10,
+    event::jingyao_heart_15, event::jingyao_heart_minus_5, event::jingyao_heart_minus_5_after,
+    event::jingyao_heart_minus_20, event::qiuji_qianjie, event::qiuji_shengqian, event::qiuji_huoban,
+    event::xianbei_biyou, event::shanhai_weijiao_shanzei, event::asura, event::asura_king,
+    event::shanhai_gongji_chuming, event::shanhai_quzhu, event::zhi_tianming, event::death_by_weakness,
+    event::unspent_points, event::chengnian, event::shijiu_sui, event::tiegu_17, event::tiegu_24, event::zhandou_jieguo,
+    event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, new_life::event::xiulian_lingli,
+    new_life::event::duanlian_shenti, new_life::event::tupo_sanxiu, new_life::event::neidan_didian,
+    new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40);
+
+}  // namespace game::ids

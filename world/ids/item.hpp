@@ -1,0 +1,199 @@
+#pragma once
+
+#include <array>
+
+#include "world/ids/joined.hpp"
+#include "world/item_type.hpp"
+
+// Items that the rules give, test or draw by number, by kind. A rule that needs another item names
+// it here first.
+namespace game::ids {
+
+// An item of the catalogue: its kind names the asset, its id the record in it.
+struct item_id {
+  item_type kind;
+  int id;
+};
+
+namespace item::danyao {
+// Every pill has an effect of its own (item::replace_danyao_info).
+inline constexpr item_id juling_dan{item_type::danyao, 0};
+inline constexpr item_id ningyuan_dan{item_type::danyao, 1};
+inline constexpr item_id peiyuan_san{item_type::danyao, 2};
+inline constexpr item_id chiyan_dan{item_type::danyao, 3};
+inline constexpr item_id duangu_dan{item_type::danyao, 4};
+inline constexpr item_id jinsui_dan{item_type::danyao, 5};
+inline constexpr item_id yirong_dan{item_type::danyao, 6};
+inline constexpr item_id dahuan_dan{item_type::danyao, 7};
+inline constexpr item_id qingxin_dan{item_type::danyao, 8};
+inline constexpr item_id longyan_dan{item_type::danyao, 9};
+// Usable while its timer is below 3.
+inline constexpr item_id bitian_dan{item_type::danyao, 10};
+// Of no use to 武神.
+inline constexpr item_id xisui_dan{item_type::danyao, 11};
+inline constexpr item_id baicao_huichun_dan{item_type::danyao, 12};
+inline constexpr item_id niepan_dan{item_type::danyao, 13};
+inline constexpr item_id huming_dan{item_type::danyao, 14};
+inline constexpr item_id meixin_dan{item_type::danyao, 15};
+// Taken once.
+inline constexpr item_id bishui_dan{item_type::danyao, 16};
+inline constexpr item_id huadu_dan{item_type::danyao, 17};
+// The pills a character's starting purse draws from: ids 0 up to this one.
+inline constexpr item_id npc_bag_last = jinsui_dan;
+}  // namespace item::danyao
+
+namespace item::wupin {
+// 剑一令, the token the jianyi sect asks of an entrant: only for one who has no sect.
+inline constexpr item_id jianyi_ling{item_type::wupin, 16};
+// Only the main player may use it.
+inline constexpr item_id lunhui_zhu{item_type::wupin, 19};
+// The bureau's casket handed out with the task against a locust plague.
+inline constexpr item_id wanxiang_xia{item_type::wupin, 18};
+// Ghosts of the player's side fight a fifth better.
+inline constexpr item_id yanghun_deng{item_type::wupin, 4};
+// The main player's own hits, a tenth and a fifth harder.
+inline constexpr item_id mo_dao_shi{item_type::wupin, 14};
+inline constexpr item_id zhan_gu{item_type::wupin, 15};
+// 火折子: one burns away every season.
+inline constexpr item_id huozhezi{item_type::wupin, 2};
+// 空玉瓶: every new adult gets one.
+inline constexpr item_id kong_yuping{item_type::wupin, 3};
+// An old letter that every auction offers.
+inline constexpr item_id jiu_xinjian{item_type::wupin, 0};
+// 丹书残卷: offered unless every stack of it in the bag holds more than four.
+inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
+}  // namespace item::wupin
+
+namespace item::fabao {
+// The three forms of one linked treasure: a new form replaces the old.
+inline constexpr std::array<item_id, 3> sansheng_jing = {
+    {{item_type::fabao, 1}, {item_type::fabao, 2}, {item_type::fabao, 3}}};
+// Draws one foe away from a party of two or more.
+inline constexpr item_id tishen_zhiren{item_type::fabao, 0};
+// Harder hits on anyone but a human.
+inline constexpr item_id bixie_jianxin{item_type::fabao, 1};
+// Sword arts and swords carried raise every sword hit.
+inline constexpr item_id wanyi_jianxin{item_type::fabao, 3};
+// The special name's sword case: sword intent on every hit.
+inline constexpr item_id qinghe_jianxia{item_type::fabao, 4};
+// 青饮剑心, the second of the linked sword hearts: feeds on money and gives sword intent.
+inline constexpr item_id qingyin_jianxin = sansheng_jing[1];
+}  // namespace item::fabao
+
+namespace item::poisonous_insects {
+// Every gu insect has an effect of its own (item::replace_poisonous_insects_info).
+inline constexpr item_id yicai_xingdie_gu{item_type::poisonous_insects, 0};
+inline constexpr item_id qingfu_gu{item_type::poisonous_insects, 1};
+inline constexpr item_id qingchan_gu{item_type::poisonous_insects, 2};
+inline constexpr item_id jinsi_gu{item_type::poisonous_insects, 3};
+}  // namespace item::poisonous_insects
+
+namespace item::zhuangbei {
+inline constexpr item_id liexiao_qiang{item_type::zhuangbei, 0};
+inline constexpr item_id tiegu_quantao{item_type::zhuangbei, 1};
+inline constexpr item_id jiaoxiao_jian{item_type::zhuangbei, 2};
+inline constexpr item_id hanshan_chui{item_type::zhuangbei, 3};
+inline constexpr item_id pojun_qiang{item_type::zhuangbei, 5};
+inline constexpr item_id longyuan_zhenhai_jia{item_type::zhuangbei, 9};
+inline constexpr item_id qingnang_zhui{item_type::zhuangbei, 10};
+inline constexpr item_id qiushui_jian{item_type::zhuangbei, 11};
+inline constexpr item_id jianglong_gun{item_type::zhuangbei, 12};
+inline constexpr item_id diancang_zhihuan{item_type::zhuangbei, 13};
+inline constexpr item_id chiyan_dao{item_type::zhuangbei, 14};
+inline constexpr item_id youlong_bian{item_type::zhuangbei, 15};
+inline constexpr item_id kuzhu_fu{item_type::zhuangbei, 17};
+inline constexpr item_id duanyue_dao{item_type::zhuangbei, 18};
+inline constexpr item_id xuantie_wufeng_chi{item_type::zhuangbei, 19};
+inline constexpr item_id qingshuang_jian{item_type::zhuangbei, 20};
+inline constexpr item_id taie_canjian{item_type::zhuangbei, 21};
+inline constexpr item_id zijin_chui{item_type::zhuangbei, 22};
+inline constexpr item_id baila_qiang{item_type::zhuangbei, 23};
+inline constexpr item_id xuangui_jia{item_type::zhuangbei, 24};
+inline constexpr item_id taoyao_jian{item_type::zhuangbei, 25};
+inline constexpr item_id liuli_taoxian_suo{item_type::zhuangbei, 26};
+// Partner 2's special gift.
+inline constexpr item_id tianqing_buran_yi{item_type::zhuangbei, 16};
+// 本源振心甲: five-element power every year.
+inline constexpr item_id benyuan_zhenxin_jia{item_type::zhuangbei, 8};
+}  // namespace item::zhuangbei
+
+namespace item::god_item {
+// The helpers they call into a battle.
+inline constexpr item_id fenghuang_gu_renou{item_type::god_item, 0};
+inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
+}  // namespace item::god_item
+
+namespace item::lingbao {
+// The treasures a character's starting bag draws from: ids 0 up to this one.
+inline constexpr item_id npc_bag_last{item_type::lingbao, 21};
+// Partner 4's special gift.
+inline constexpr item_id qianjie_shi{item_type::lingbao, 26};
+// The water spirit stone and the star sand that every auction offers.
+inline constexpr item_id shui_lingshi{item_type::lingbao, 2};
+inline constexpr item_id xingchen_sha{item_type::lingbao, 25};
+// The herbs that alchemy draws give, grouped by their rank; every rank 1 to 4 needs one.
+inline constexpr std::array<item_id, 13> liandan_herbs = {
+    {{item_type::lingbao, 3}, {item_type::lingbao, 4}, {item_type::lingbao, 5}, {item_type::lingbao, 6},
+     {item_type::lingbao, 7}, {item_type::lingbao, 8}, {item_type::lingbao, 9}, {item_type::lingbao, 11},
+     {item_type::lingbao, 12}, {item_type::lingbao, 13}, {item_type::lingbao, 14}, {item_type::lingbao, 15},
+     {item_type::lingbao, 21}}};
+}  // namespace item::lingbao
+
+namespace item::food_mate {
+// Partner 2's special gift.
+inline constexpr item_id he_yu{item_type::food_mate, 0};
+}  // namespace item::food_mate
+
+namespace item::fight_item {
+inline constexpr item_id chuanyun_zhen{item_type::fight_item, 0};
+inline constexpr item_id jinchuang_yao{item_type::fight_item, 1};
+inline constexpr item_id wudu_leiwan{item_type::fight_item, 2};
+inline constexpr item_id pojian_fu{item_type::fight_item, 3};
+}  // namespace item::fight_item
+
+namespace item {
+// The guardians' loot.
+inline constexpr item_id pojun_qiang_tuzhi{item_type::zhuangbei, 5};
+inline constexpr item_id ruyi_zhu{item_type::zhuangbei, 6};
+inline constexpr item_id fenghuang_gu{item_type::lingbao, 1};
+inline constexpr item_id liyang_neidan{item_type::lingbao, 18};
+inline constexpr item_id fenghuang_changyu{item_type::lingbao, 19};
+inline constexpr item_id jiao_zhu{item_type::lingbao, 22};
+}  // namespace item
+
+namespace item::gongfa {
+// The primer that every auction offers.
+inline constexpr item_id gengjin_jianjue{item_type::gongfa, 0};
+// The two books that only the first auction of a life offers.
+inline constexpr item_id guanxing_shu{item_type::gongfa, 6};
+inline constexpr item_id yuhuo_rumen{item_type::gongfa, 7};
+}  // namespace item::gongfa
+
+// Every item above, which the content check finds in the asset of its kind.
+inline constexpr auto all_items = detail::joined(std::array{
+    item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san, item::danyao::chiyan_dan,
+    item::danyao::duangu_dan, item::danyao::jinsui_dan, item::danyao::yirong_dan, item::danyao::dahuan_dan,
+    item::danyao::qingxin_dan, item::danyao::longyan_dan, item::danyao::bitian_dan, item::danyao::xisui_dan,
+    item::danyao::baicao_huichun_dan, item::danyao::niepan_dan, item::danyao::huming_dan, item::danyao::meixin_dan,
+    item::danyao::bishui_dan, item::danyao::huadu_dan, item::danyao::npc_bag_last, item::wupin::jianyi_ling,
+    item::wupin::lunhui_zhu, item::wupin::wanxiang_xia, item::wupin::yanghun_deng, item::wupin::mo_dao_shi,
+    item::wupin::zhan_gu, item::wupin::huozhezi, item::wupin::kong_yuping, item::wupin::jiu_xinjian,
+    item::wupin::danshu_canjuan, item::fabao::tishen_zhiren, item::fabao::bixie_jianxin, item::fabao::wanyi_jianxin,
+    item::fabao::qinghe_jianxia, item::fabao::qingyin_jianxin, item::poisonous_insects::yicai_xingdie_gu,
+    item::poisonous_insects::qingfu_gu, item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu,
+    item::zhuangbei::liexiao_qiang, item::zhuangbei::tiegu_quantao, item::zhuangbei::jiaoxiao_jian,
+    item::zhuangbei::hanshan_chui, item::zhuangbei::pojun_qiang, item::zhuangbei::longyuan_zhenhai_jia,
+    item::zhuangbei::qingnang_zhui, item::zhuangbei::qiushui_jian, item::zhuangbei::jianglong_gun,
+    item::zhuangbei::diancang_zhihuan, item::zhuangbei::chiyan_dao, item::zhuangbei::youlong_bian,
+    item::zhuangbei::kuzhu_fu, item::zhuangbei::duanyue_dao, item::zhuangbei::xuantie_wufeng_chi,
+    item::zhuangbei::qingshuang_jian, item::zhuangbei::taie_canjian, item::zhuangbei::zijin_chui,
+    item::zhuangbei::baila_qiang, item::zhuangbei::xuangui_jia, item::zhuangbei::taoyao_jian,
+    item::zhuangbei::liuli_taoxian_suo, item::zhuangbei::tianqing_buran_yi, item::zhuangbei::benyuan_zhenxin_jia,
+    item::god_item::fenghuang_gu_renou, item::god_item::bihai_baoluo, item::lingbao::npc_bag_last,
+    item::lingbao::qianjie_shi, item::lingbao::shui_lingshi, item::lingbao::xingchen_sha, item::food_mate::he_yu,
+    item::fight_item::chuanyun_zhen, item::fight_item::jinchuang_yao, item::fight_item::wudu_leiwan,
+    item::fight_item::pojian_fu, item::pojun_qiang_tuzhi, item::ruyi_zhu, item::fenghuang_gu, item::liyang_neidan,
+    item::fenghuang_changyu, item::jiao_zhu, item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu,
+    item::gongfa::yuhuo_rumen}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
+
+}  // namespace game::ids
