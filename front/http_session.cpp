@@ -64,6 +64,10 @@ std::optional<response> refusal(const server_core& core, const request_head& req
   if (std::distance(hosts.first, hosts.second) != 1) {
     return plain(http::status::bad_request, "a request names its host once", false);
   }
+  // The socket's check reads one Origin; a second one could say something else to another reader.
+  if (request.count(http::field::origin) > 1) {
+    return plain(http::status::bad_request, "a request names its origin at most once", false);
+  }
   auto verdict = check_request(core.rules, hosts.first->value(), query_value(request.target(), "token"));
   if (verdict != access_verdict::allowed) return page(core, "refused.html", http::status::forbidden, false);
   if (request.method() != http::verb::get) return plain(http::status::method_not_allowed, "only GET is served", false);

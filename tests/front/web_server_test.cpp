@@ -94,8 +94,11 @@ struct served_game : ::testing::Test {
   }
 };
 
-TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_and_serves_the_page) {
+TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_or_origin_and_serves_the_page) {
   auto host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+  auto origin = "Origin: http://127.0.0.1:" + std::to_string(port) + "\r\n";
+  std::string upgrade = "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
   struct case_ {
     std::string request;
     int status;
@@ -105,6 +108,9 @@ TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_and_ser
       {get_request(port, "/page.js"), 403},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\nHost: evil.example:" + std::to_string(port) + "\r\n\r\n", 403},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + host + "\r\n", 400},
+      {"GET /socket?token=" + std::string(token) + " HTTP/1.1\r\n" + host + origin + "Origin: http://evil.example\r\n" +
+           upgrade, 400},
+      {"GET /socket?token=" + std::string(token) + " HTTP/1.1\r\n" + host + origin + origin + upgrade, 400},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\n\r\n", 400},
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", 405},
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n", 413},
