@@ -244,6 +244,36 @@ TEST_F(served_game, forty_open_sockets_and_connections_do_not_hold_up_input) {
   a_fresh_page_gets_its_click_answered();
 }
 
+// Sockets that connect and never send a request hold no seat the page needs: the page loads and
+// opens its socket while they wait, and each of them is closed soon after.
+TEST_F(served_game, ninety_six_silent_sockets_do_not_keep_the_page_out) {
+  std::vector<std::unique_ptr<raw_connection>> silent;
+  for (int i = 0; i < 96; ++i) silent.push_back(std::make_unique<raw_connection>(port));
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/?token=") + token)), 200);
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/sounds/tap?token=") + token)), 200);
+  a_fresh_page_gets_its_click_answered();
+  int closed = 0;
+  for (auto& connection : silent) closed += connection->closed_by_server() ? 1 : 0;
+  EXPECT_EQ(closed, 96);
+}
+
+struct crowded_game : served_game {
+  front::server_limits limits() const override {
+    front::server_limits few;
+    few.connections = 2;
+    return few;
+  }
+};
+
+// The connections that showed the token have their cap; one past it is told so, not left hanging.
+TEST_F(crowded_game, a_connection_past_the_pages_cap_is_answered_503) {
+  page_client first(port, token);
+  page_client second(port, token);
+  first.read();
+  second.read();
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/?token=") + token)), 503);
+}
+
 TEST_F(served_game, a_second_server_on_the_port_fails_with_why_and_the_first_serves_on) {
   front::web_server second([](engine::input_event, engine::input_reply) {}, {LIFESIM_SOURCE_DIR "/content"}, token, "x");
   try {
