@@ -41,6 +41,15 @@ void on_stop_signals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// Past a file-size limit (ulimit -f) a write would end the program; ignored, the write fails with
+// EFBIG instead, and the save says it failed, as it does on a full disk.
+void ignore_file_size_signal() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
+}
+
 std::string page_address(const std::string& host, int port, const std::string& token) {
   std::string shown_host = host.find(':') == std::string::npos ? host : "[" + host + "]";
   return "http://" + shown_host + ":" + std::to_string(port) + "/?token=" + token;
@@ -108,6 +117,7 @@ int main(int argc, char** argv) {
     std::cout << command_line_help();
     return 0;
   }
+  ignore_file_size_signal();
   try {
     return run(options);
   } catch (const std::exception& e) {
