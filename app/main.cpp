@@ -80,11 +80,16 @@ int serve(engine::runtime& rt, const command_line& options) {
 }
 
 int run(const command_line& options) {
-  if (options.data_dir) engine::app::set_persistent_data_path(*options.data_dir);
+  if (options.data_dir) {
+    // An empty path would quietly stand for some other folder than the one the player meant.
+    if (options.data_dir->empty()) throw start_error("--data-dir needs a folder, not an empty path");
+    engine::app::set_persistent_data_path(*options.data_dir);
+  }
   if (options.content_dir) engine::app::set_content_path(*options.content_dir);
   if (auto problem = check_data_folder(engine::app::persistent_data_path())) throw start_error(*problem);
   if (auto problem = check_content_folder(engine::app::content_path())) throw start_error(*problem);
   engine::settings::load(engine::app::content_path() / "settings.ini");
+  if (auto problem = check_settings()) throw start_error(*problem);
   engine::app::set_debug_build(engine::settings::get_flag("debug_build", false));
   if (options.seed) engine::random::seed(*options.seed);
 
