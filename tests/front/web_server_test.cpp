@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "engine/ui/button.hpp"
 #include "front/frame_loop.hpp"
 #include "front/headless_driver.hpp"
 #include "front/snapshot.hpp"
@@ -42,12 +44,15 @@ struct served_game : ::testing::Test {
   int port = 0;
 
   virtual front::server_limits limits() const { return {}; }
+  // What a fixture changes in the scene before its frames run.
+  virtual void prepare_scene() {}
 
   void SetUp() override {
     engine::log::set_echo(false);
     engine::app::reset_quit();
     front::register_test_scene(rt);
     rt.start(0);
+    prepare_scene();
     server = std::make_unique<front::web_server>(
         [this](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
         front::media_folders{LIFESIM_SOURCE_DIR "/content"}, token, "百世问道", limits());
@@ -193,6 +198,26 @@ TEST_F(served_game, a_missing_covered_or_mistyped_input_gets_the_drivers_words) 
   for (std::size_t i = 0; i < commands.size(); ++i) {
     EXPECT_EQ(driver.answer(commands[i].dump())["error"], socket_errors[i]) << commands[i];
   }
+}
+
+struct failing_listener_game : served_game {
+  void prepare_scene() override {
+    rt.walk_all([](const engine::game_object& node) {
+      if (node.name == "greet_button") {
+        node.get_component<engine::button>()->on_click.add_listener([] { throw std::runtime_error("墨迹未干"); });
+      }
+      return engine::game_object::walk_step::go_on;
+    });
+  }
+};
+
+TEST_F(failing_listener_game, a_click_whose_listener_throws_is_answered_not_ok_with_the_failure) {
+  page_client page(port, token);
+  page.read();
+  auto greet = id_of(page.read()["snapshot"], "greet_button");
+  auto answer = page.ask({{"kind", "click"}, {"id", greet}}, 1);
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_NE(answer.value("error", "").find("墨迹未干"), std::string::npos) << answer;
 }
 
 struct limited_game : served_game {
