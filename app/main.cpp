@@ -41,6 +41,15 @@ void on_stop_signals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// Past a file-size limit (ulimit -f) a write would end the program; ignored, the write fails with
+// EFBIG instead, and the save says it failed, as it does on a full disk.
+void ignore_file_size_signal() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, nullptr);
+}
+
 std::string page_address(const std::string& host, int port, const std::string& token) {
   std::string shown_host = host.find(':') == std::string::npos ? host : "[" + host + "]";
   return "http://" + shown_host + ":" + std::to_string(port) + "/?token=" + token;
@@ -71,11 +80,16 @@ int serve(engine::runtime& rt, const command_line& options) {
 }
 
 int run(const command_line& options) {
-  if (options.data_dir) engine::app::set_persistent_data_path(*options.data_dir);
+  if (options.data_dir) {
+    // An empty path would quietly stand for some other folder than the one the player meant.
+    if (options.data_dir->empty()) throw start_error("--data-dir needs a folder, not an empty path");
+    engine::app::set_persistent_data_path(*options.data_dir);
+  }
   if (options.content_dir) engine::app::set_content_path(*options.content_dir);
   if (auto problem = check_data_folder(engine::app::persistent_data_path())) throw start_error(*problem);
   if (auto problem = check_content_folder(engine::app::content_path())) throw start_error(*problem);
   engine::settings::load(engine::app::content_path() / "settings.ini");
+  if (auto problem = check_settings()) throw start_error(*problem);
   engine::app::set_debug_build(engine::settings::get_flag("debug_build", false));
   if (options.seed) engine::random::seed(*options.seed);
 
@@ -108,6 +122,7 @@ int main(int argc, char** argv) {
     std::cout << command_line_help();
     return 0;
   }
+  ignore_file_size_signal();
   try {
     return run(options);
   } catch (const std::exception& e) {

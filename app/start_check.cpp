@@ -5,11 +5,18 @@
 
 #include <cerrno>
 
+#include <exception>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "persistence/cipher_key.hpp"
+#include "persistence/save_error.hpp"
+#include "world/content_pack.hpp"
+#include "world/json/json_node.hpp"
+#include "world/json/read_error.hpp"
 
 namespace {
 
@@ -71,15 +78,41 @@ std::optional<std::string> check_content_folder(const std::filesystem::path& fol
   if (!std::filesystem::is_directory(assets, failure)) {
     return "the content folder " + quoted(folder) + " has no text/ folder of JSON assets";
   }
-  int found = 0;
-  for (auto it = std::filesystem::directory_iterator(assets, failure); !failure && it != std::filesystem::directory_iterator();
-       it.increment(failure)) {
-    if (it->path().extension() != ".json") continue;
-    ++found;
-    if (auto problem = read_file(it->path(), text)) return "the content file " + quoted(it->path()) + " " + *problem;
-    if (!nlohmann::json::accept(text)) return "the content file " + quoted(it->path()) + " is not well-formed JSON";
+  // Loaded as the game loads them, each file read once, and read by the game's own reader, so
+  // that what passes here is what the game can play with.
+  game::content_pack pack;
+  try {
+    pack.load_assets(assets);
+  } catch (const std::exception& error) {
+    return "the content folder " + quoted(folder) + " is incomplete: " + error.what();
   }
-  if (failure) return "cannot list the content folder " + quoted(assets) + ": " + failure.message();
-  if (found == 0) return "the content folder " + quoted(assets) + " holds no JSON assets";
+  auto unreadable = [&](std::string_view asset_text, const std::string& file_name) -> std::optional<std::string> {
+    try {
+      game::json::json_document document(asset_text);
+    } catch (const game::json::read_error& error) {
+      return "the content file " + quoted(assets / file_name) + " is not JSON the game reads: " + error.what();
+    }
+    return std::nullopt;
+  };
+  for (const game::content_asset& asset : game::content_assets) {
+    if (asset.plain_text) continue;
+    if (asset.numbered == nullptr) {
+      if (auto problem = unreadable(pack.*asset.text, asset.file_name())) return problem;
+      continue;
+    }
+    const std::vector<game::asset_text>& parts = pack.*asset.numbered;
+    for (std::size_t number = 0; number < parts.size(); ++number) {
+      if (auto problem = unreadable(parts.at(number), asset.part_file_name(number))) return problem;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> check_settings() {
+  try {
+    game::cipher_key::from_settings();
+  } catch (const game::save_error& error) {
+    return error.what();
+  }
   return std::nullopt;
 }

@@ -11,7 +11,12 @@
 // that says which folder failed and why, or nothing when saves can be kept there.
 std::optional<std::string> check_data_folder(const std::filesystem::path& folder);
 
-// Checks that the content folder holds a pack that can be read: settings.ini, and a text/ folder
-// with JSON assets, each of them readable and well formed. Returns the line that names the
-// folder or file and the fault, or nothing.
+// Checks that the content folder holds a pack the game can play with: settings.ini, and in its
+// text/ folder every asset of the content table, each read as the game reads it. Returns the line
+// that names the folder or file and the fault, or nothing.
 std::optional<std::string> check_content_folder(const std::filesystem::path& folder);
+
+// Checks the settings loaded from the pack and the environment that saves need: KEY_64 and IV_64
+// as the save cipher takes them. Returns the line that names the setting and what it needs (never
+// its value), or nothing.
+std::optional<std::string> check_settings();

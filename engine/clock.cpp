@@ -127,7 +127,7 @@ date_time date_time::add_seconds(double seconds) const {
   }
   date_time t = *this;
   t.ticks += static_cast<std::int64_t>(delta);
-  if (t.ticks < 0) throw std::out_of_range("date_time: before the zero date");
+  if (t.ticks < 0 || t.ticks >= end_ticks) throw std::out_of_range("date_time: outside the years 1 to 9999");
   return t;
 }
 
@@ -161,7 +161,9 @@ date_time clock::to_local(const date_time& reading) {
   }
   date_time local_reading;
   local_reading.ticks = reading.utc_ticks() + static_cast<std::int64_t>(offset_minutes) * 60 * date_time::ticks_per_second;
-  if (local_reading.ticks < 0) throw std::out_of_range("date_time: the local reading falls before the zero date");
+  if (local_reading.ticks < 0 || local_reading.ticks >= date_time::end_ticks) {
+    throw std::out_of_range("date_time: the local reading falls outside the years 1 to 9999");
+  }
   local_reading.offset_minutes = offset_minutes;
   local_reading.has_offset = true;
   return local_reading;

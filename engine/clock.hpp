@@ -11,6 +11,10 @@ namespace engine {
 struct date_time {
   static constexpr std::int64_t ticks_per_second = 10'000'000;
   static constexpr std::int64_t ticks_per_day = ticks_per_second * 86'400;
+  // The first tick after 9999-12-31T23:59:59.9999999, the end of the
+  // years 1 to 9999 that the date-time text can hold: the readings the engine makes or reads lie
+  // before it, so whatever is read can be written again.
+  static constexpr std::int64_t end_ticks = 3'652'059 * ticks_per_day;
 
   std::int64_t ticks = 0;
   std::int32_t offset_minutes = 0;
@@ -46,7 +50,8 @@ public:
   static date_time now();
   static date_time today();
   // The same instant as a local reading: at the offset the machine's zone has at that instant,
-  // or, while a source is injected, at the offset of the source's now().
+  // or, while a source is injected, at the offset of the source's now(). Throws
+  // std::out_of_range when that local reading falls outside the years 1 to 9999.
   static date_time to_local(const date_time& reading);
   // Replaces the source of now(); an empty function restores the real clock.
   static void set_source(std::function<date_time()> source);

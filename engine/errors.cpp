@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "engine/log.hpp"
 
@@ -17,7 +18,7 @@ std::string type_name(const std::type_info& type) {
   return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
-void log_current_exception(std::string_view context) {
+std::string log_current_exception(std::string_view context) {
   std::string text;
   try {
     throw;
@@ -26,7 +27,23 @@ void log_current_exception(std::string_view context) {
   } catch (...) {
     text = "unknown exception";
   }
-  log::exception(std::move(text), std::string(context));
+  log::exception(text, std::string(context));
+  return text;
 }
+
+namespace {
+
+std::optional<std::string>& listener_failure() {
+  thread_local std::optional<std::string> failure;
+  return failure;
+}
+
+}  // namespace
+
+void note_listener_failure(std::string text) {
+  if (!listener_failure()) listener_failure() = std::move(text);
+}
+
+std::optional<std::string> take_listener_failure() { return std::exchange(listener_failure(), std::nullopt); }
 
 }  // namespace engine

@@ -11,9 +11,9 @@
 namespace engine {
 
 // The listeners of one control event, called in the order they were added. Each call is
-// guarded: a listener that throws is logged with the place of the control that called it, and
-// the others still run. Listeners added or removed while the event runs take effect from the
-// next call.
+// guarded: a listener that throws is logged with the place of the control that called it, the
+// others still run, and the input that set it off is answered with the failure. Listeners added
+// or removed while the event runs take effect from the next call.
 template <class... Args>
 class listeners {
 public:
@@ -31,7 +31,7 @@ public:
         call(args...);
       } catch (...) {
         // The place costs a walk up the tree, so it is worked out only when something went wrong.
-        log_current_exception(control.describe() + ": listener");
+        note_listener_failure(log_current_exception(control.describe() + ": listener"));
       }
     }
     return !calls.empty();

@@ -413,8 +413,13 @@ void runtime::apply_inputs() {
   }
   for (auto& posted : batch) {
     std::optional<std::string> problem;
+    take_listener_failure();  // one left by code that ran outside this input is not its own
     if (!guarded("input", [&] { problem = apply_input(posted.event); })) problem = "the input failed";
-    if (problem) log::info("input ignored: " + *problem, "input");
+    if (problem) {
+      log::info("input ignored: " + *problem, "input");
+    } else if (auto failure = take_listener_failure()) {
+      problem = "a listener failed: " + *failure;
+    }
     if (posted.reply) guarded("input reply", [&] { posted.reply(problem); });
   }
 }

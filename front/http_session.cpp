@@ -4,6 +4,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ std::optional<response> refusal(const server_core& core, const request_head& req
   if (std::distance(hosts.first, hosts.second) != 1) {
     return plain(http::status::bad_request, "a request names its host once", false);
   }
+  // The socket's check reads one Origin; a second one could say something else to another reader.
+  if (request.count(http::field::origin) > 1) {
+    return plain(http::status::bad_request, "a request names its origin at most once", false);
+  }
   auto verdict = check_request(core.rules, hosts.first->value(), query_value(request.target(), "token"));
   if (verdict != access_verdict::allowed) return page(core, "refused.html", http::status::forbidden, false);
   if (request.method() != http::verb::get) return plain(http::status::method_not_allowed, "only GET is served", false);
@@ -116,6 +121,37 @@ net::awaitable<void> answer_and_close(beast::tcp_stream& stream, response out, c
   stream.socket().close(ignored);
 }
 
+// Where a connection stands: on its seat of the waiting room until a request head shows the
+// token, then among the connections of the page; given back when the connection ends.
+class connection_place {
+public:
+  connection_place(server_core& core, std::uint64_t seat) : core_(core), seat_(seat) {}
+  connection_place(const connection_place&) = delete;
+  connection_place& operator=(const connection_place&) = delete;
+  ~connection_place() {
+    if (seat_) {
+      core_.waiting.leave(*seat_);
+    } else {
+      --core_.connections;
+    }
+  }
+
+  bool waiting() const { return seat_.has_value(); }
+  // Moves the connection among the page's; false when those are all taken.
+  bool admit() {
+    if (!seat_) return true;
+    if (core_.connections >= core_.limits.connections) return false;
+    core_.waiting.leave(*seat_);
+    seat_.reset();
+    ++core_.connections;
+    return true;
+  }
+
+private:
+  server_core& core_;
+  std::optional<std::uint64_t> seat_;
+};
+
 bool is_parse_error(const beast::error_code& failure) {
   return failure.category() == http::make_error_code(http::error::bad_target).category() &&
          failure != http::error::end_of_stream && failure != http::error::partial_message;
@@ -123,20 +159,18 @@ bool is_parse_error(const beast::error_code& failure) {
 
 }  // namespace
 
-net::awaitable<void> serve_http(server_core& core, net::ip::tcp::socket socket) {
-  struct connection_slot {
-    server_core& core;
-    ~connection_slot() { --core.connections; }
-  } slot{core};
+net::awaitable<void> serve_http(server_core& core, std::shared_ptr<beast::tcp_stream> connection, std::uint64_t seat) {
+  connection_place place(core, seat);
   try {
-    beast::tcp_stream stream(std::move(socket));
+    beast::tcp_stream& stream = *connection;
     // Room for the header block and a little more: the parser stops at its limit first.
     beast::flat_buffer buffer(core.limits.header_bytes + 4096);
     for (;;) {
       http::request_parser<http::empty_body> parser;
       parser.header_limit(static_cast<std::uint32_t>(core.limits.header_bytes));
       parser.body_limit(core.limits.body_bytes);
-      stream.expires_after(core.limits.request_time);
+      stream.expires_after(place.waiting() ? std::min(core.limits.request_time, core.limits.waiting_time)
+                                           : core.limits.request_time);
       auto [failure, size] = co_await http::async_read_header(stream, buffer, parser, awaitable_tuple);
       if (failure == http::error::header_limit || failure == http::error::buffer_overflow) {
         co_await answer_and_close(stream, plain(http::status::request_header_fields_too_large, "headers too large", false), core.limits);
@@ -155,6 +189,10 @@ net::awaitable<void> serve_http(server_core& core, net::ip::tcp::socket socket) 
       bool keep = parser.keep_alive();
       if (auto refused = refusal(core, parser.get())) {
         co_await answer_and_close(stream, std::move(*refused), core.limits);
+        co_return;
+      }
+      if (!place.admit()) {
+        co_await answer_and_close(stream, plain(http::status::service_unavailable, "too many connections", false), core.limits);
         co_return;
       }
       if (beast::websocket::is_upgrade(parser.get())) {

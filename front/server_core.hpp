@@ -15,6 +15,7 @@
 #include "front/content_media.hpp"
 #include "front/request_check.hpp"
 #include "front/server_limits.hpp"
+#include "front/waiting_room.hpp"
 #include "front/web_server.hpp"
 
 namespace front {
@@ -53,7 +54,8 @@ struct server_core {
   std::string hello;  // the first message of every socket: which pictures and sounds exist
 
   // The I/O thread's own.
-  std::size_t connections = 0;
+  std::size_t connections = 0;  // those that showed the token
+  waiting_room waiting;         // those that have not yet
   std::map<std::uint64_t, std::weak_ptr<page_socket>> sockets;
   std::uint64_t next_socket = 1;
   bool stopping = false;  // the game has ended: no new sockets

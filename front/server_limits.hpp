@@ -16,7 +16,13 @@ struct server_limits {
   // byte, so an idle kept-alive connection is closed after it too.
   std::chrono::milliseconds request_time{5'000};
   std::chrono::milliseconds write_time{10'000};
-  std::size_t connections = 96;  // open at once, sockets included; more are closed at once
+  // Connections that showed the token, sockets included; the next one is answered 503.
+  std::size_t connections = 96;
+  // Connections that have not yet sent a request head with the token have seats of their own
+  // (the longest waiting one is closed when a new one needs its seat) and this long to send it:
+  // a page sends its request at once, so sockets that only connect never crowd it out.
+  std::size_t waiting_connections = 24;
+  std::chrono::milliseconds waiting_time{2'000};
   std::size_t socket_message_bytes = input_body_limit;
   // A socket that says nothing for this long (not even an answer to a ping) is closed.
   std::chrono::milliseconds socket_idle{30'000};

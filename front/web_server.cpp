@@ -11,6 +11,7 @@
 namespace front {
 namespace {
 
+namespace beast = boost::beast;
 using tcp = net::ip::tcp;
 constexpr auto awaitable_tuple = net::as_tuple(net::use_awaitable);
 
@@ -28,12 +29,11 @@ net::awaitable<void> accept_connections(server_core& core) {
     }
     boost::system::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
-    if (core.connections >= core.limits.connections) {
-      socket.close(ignored);
-      continue;
-    }
-    ++core.connections;
-    net::co_spawn(*core.io, serve_http(core, std::move(socket)), net::detached);
+    // Seated before its coroutine first runs, so that a burst of connections is held to the
+    // waiting room's seats at once.
+    auto stream = std::make_shared<beast::tcp_stream>(std::move(socket));
+    auto seat = core.waiting.enter(stream);
+    net::co_spawn(*core.io, serve_http(core, std::move(stream), seat), net::detached);
   }
 }
 
@@ -59,6 +59,7 @@ web_server::web_server(input_sink post_input, media_folders media, std::string t
                        server_limits limits)
     : core_(std::make_unique<server_core>()) {
   core_->limits = limits;
+  core_->waiting = waiting_room(limits.waiting_connections);
   core_->rules.token = std::move(token);
   core_->hello = hello_message(media);
   core_->media = std::move(media);

@@ -34,8 +34,8 @@ struct listen_error : std::runtime_error {
 //   GET /pictures/NAME.png?token=T       pictures/NAME.png of the first media folder that has it
 //   GET /sounds/NAME?token=T             sounds/NAME.ogg or .wav, likewise
 // A request without the token, or with a Host header (or a socket's Origin) that names another
-// address, gets 403 and a short page that says which address to open; two Host headers get 400,
-// a header block or a body past the limits 431 or 413.
+// address, gets 403 and a short page that says which address to open; two Host or two Origin
+// headers get 400, a header block or a body past the limits 431 or 413.
 class web_server {
 public:
   // Takes an input and the reply to give once the game applied it; safe to call from any thread.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,18 @@ public:
   // Makes the save folder when missing.
   static std::optional<std::string> load_text_if_present(const std::string& filename);
 
-  // Writes a record as its JSON text (see save_text).
+  // Writes a record as its JSON text (see save_text). A record that has no such text (a date
+  // outside the years 1 to 9999, a string that is not UTF-8) fails as any save does, with
+  // save_error, and nothing is written.
   template <class Record>
   static void save_data(const Record& data, const std::string& filename) {
-    save_text(filename, json::to_text(data));
+    std::string text;
+    try {
+      text = json::to_text(data);
+    } catch (const std::exception& error) {
+      throw save_error("cannot save " + filename + ": its record cannot be written: " + error.what());
+    }
+    save_text(filename, text);
   }
 
   // Reads a record from its file; a missing file is written with a default-made record, which is

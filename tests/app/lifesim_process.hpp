@@ -2,11 +2,11 @@
 
 // Runs the built lifesim as a child process for the tests of the program as a whole: standard
 // input from /dev/null or a file of commands, standard output and error into files that the test
-// reads.
+// reads, and a file-size limit when a test asks for one.
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +26,10 @@ namespace app_test {
 
 class lifesim_process {
 public:
-  explicit lifesim_process(std::vector<std::string> arguments, const std::string& input = "/dev/null") {
+  // `file_size_limit` (bytes) is set as the child's RLIMIT_FSIZE before it runs the program, as
+  // `ulimit -f` would.
+  explicit lifesim_process(std::vector<std::string> arguments, const std::string& input = "/dev/null",
+                           std::optional<rlim_t> file_size_limit = std::nullopt) {
     static int runs = 0;
     auto stem = std::filesystem::temp_directory_path() /
                 ("lifesim-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
@@ -36,14 +39,21 @@ public:
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int failed = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start " + arguments[0]);
+    if (pid_ == 0) {
+      // Only calls that are safe between fork and exec in a program with threads.
+      if (!redirect(0, input.c_str(), O_RDONLY) || !redirect(1, out_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC) ||
+          !redirect(2, err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC)) {
+        ::_exit(126);
+      }
+      if (file_size_limit) {
+        rlimit limit{*file_size_limit, *file_size_limit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+      }
+      ::execve(argv[0], argv.data(), environ);
+      ::_exit(127);
+    }
   }
   ~lifesim_process() {
     if (!exit_code_) {
@@ -96,6 +106,13 @@ public:
   }
 
 private:
+  static bool redirect(int target, const char* path, int flags) {
+    int descriptor = ::open(path, flags, 0600);
+    if (descriptor < 0) return false;
+    bool moved = ::dup2(descriptor, target) == target;
+    ::close(descriptor);
+    return moved;
+  }
   static std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

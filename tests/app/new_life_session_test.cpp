@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,14 +27,14 @@ struct headless_session : ::testing::Test {
 
   void SetUp() override { std::filesystem::create_directories(folder); }
 
-  std::vector<json> play(const std::vector<json>& commands) {
+  std::vector<json> play(const std::vector<json>& commands, std::optional<rlim_t> file_size_limit = std::nullopt) {
     const auto input = folder / "commands.jsonl";
     {
       std::ofstream out(input);
       for (const json& c : commands) out << c.dump() << '\n';
     }
     app_test::lifesim_process game({"--headless", "--data-dir", (folder / "data").string(), "--seed", "7"},
-                                   input.string());
+                                   input.string(), file_size_limit);
     EXPECT_EQ(game.wait(std::chrono::seconds(120)), 0) << game.err();
     std::vector<json> answers;
     std::istringstream lines(game.out());
@@ -78,6 +79,28 @@ TEST_F(headless_session, a_new_life_from_the_title_to_its_first_event) {
   EXPECT_THAT(texts, ::testing::Contains("当前位置:中州—九罗城"));
   EXPECT_THAT(texts, ::testing::Contains("行动力:"));
   EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("获得散修境界")));
+}
+
+// Under a file-size limit that a life's save is past (ulimit -f), the save fails as on a full disk:
+// the notice says so, nothing half-written is left, and the game answers the next command.
+TEST_F(headless_session, a_save_past_the_file_size_limit_says_it_failed_and_the_game_goes_on) {
+  constexpr rlim_t limit = 64 * 1024;  // start-up writes a few hundred bytes; a new life's save is far more
+  const std::vector<json> answers = play(
+      {
+          frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"), click("人族"), frames(2),
+          click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2), click("随机分配"),
+          click_name("sure_add_point_button"), frames(30), click("知道了"), frames(5),  // the life has begun
+          click("存档"), {{"cmd", "advance"}, {"seconds", 1}}, {{"cmd", "texts"}},       // 15, 16, 17
+          frames(1), {{"cmd", "quit"}},
+      },
+      limit);
+  ASSERT_EQ(answers.size(), 20u);
+  for (const json& a : answers) EXPECT_TRUE(a.at("ok").get<bool>()) << a.dump();
+  EXPECT_THAT(answers.at(17).at("texts").get<std::vector<std::string>>(), ::testing::Contains("存档失败"));
+  EXPECT_EQ(answers.at(18).at("frame"), answers.at(16).at("frame").get<int>() + 1);
+  const auto life_folder = folder / "data" / "game_data" / "save_data1";
+  EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin"));
+  EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin.saving"));
 }
 
 }  // namespace

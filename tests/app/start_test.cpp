@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,32 +22,57 @@ struct scratch {
   ~scratch() { fs::remove_all(root); }
 };
 
+// A copy of the shipped settings and text assets in `folder`, for a case to break one thing of.
+fs::path content_copy(const fs::path& folder) {
+  fs::create_directories(folder);
+  fs::copy_file(LIFESIM_SOURCE_DIR "/content/settings.ini", folder / "settings.ini");
+  fs::copy(LIFESIM_SOURCE_DIR "/content/text", folder / "text", fs::copy_options::recursive);
+  return folder;
+}
+
+void write_text(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
+
 // The checked start: a set-up the game cannot run with ends before any address is printed, with
-// one line that names the folder and says what is wrong.
+// one line that names the folder, file or setting and says what is wrong.
 TEST(checked_start, a_bad_data_or_content_folder_ends_the_program_with_its_reason) {
   scratch place;
   std::ofstream(place.root / "a_file") << "not a folder";
   fs::create_directories(place.root / "empty_content");
-  fs::create_directories(place.root / "broken_content" / "text");
-  std::ofstream(place.root / "broken_content" / "settings.ini") << "debug_build = false\n";
-  std::ofstream(place.root / "broken_content" / "text" / "buff.json") << "[{\"id\": 1,";
+  auto broken = content_copy(place.root / "broken_content");
+  write_text(broken / "text" / "buff.json", "[{\"id\": 1,");
+  auto missing = content_copy(place.root / "missing_asset");
+  fs::remove(missing / "text" / "buff.json");
+  auto deep = content_copy(place.root / "deep_asset");
+  write_text(deep / "text" / "buff.json", std::string(300, '[') + std::string(300, ']'));
+  auto bad_key = content_copy(place.root / "bad_key");
+  std::ifstream shipped(LIFESIM_SOURCE_DIR "/content/settings.ini");
+  std::string settings;
+  for (std::string line; std::getline(shipped, line);) settings += (line.starts_with("KEY_64") ? "KEY_64 = short" : line) + "\n";
+  write_text(bad_key / "settings.ini", settings);
   auto good_data = (place.root / "data").string();
+  auto content = [&](const fs::path& folder) { return std::vector<std::string>{"--data-dir", good_data, "--content-dir", folder.string()}; };
   struct case_ {
     std::vector<std::string> arguments;
     std::string reason;
   } cases[] = {
       {{"--data-dir", (place.root / "a_file" / "saves").string()}, "cannot make the data folder"},
       {{"--data-dir", "/proc/lifesim-saves"}, "cannot make the data folder '/proc/lifesim-saves'"},
-      {{"--data-dir", good_data, "--content-dir", (place.root / "missing").string()}, "the content folder"},
-      {{"--data-dir", good_data, "--content-dir", (place.root / "empty_content").string()}, "no readable settings.ini"},
-      {{"--data-dir", good_data, "--content-dir", (place.root / "broken_content").string()}, "buff.json' is not well-formed JSON"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty path"},
+      {content(place.root / "missing"), "the content folder"},
+      {content(place.root / "empty_content"), "no readable settings.ini"},
+      {content(broken), "buff.json' is not JSON the game reads"},
+      {content(missing), "is incomplete: content asset missing: " + (missing / "text" / "buff.json").string()},
+      {content(deep), "buff.json' is not JSON the game reads: malformed JSON text: the text nests deeper than 256"},
+      {content(bad_key), "the setting KEY_64 must be exactly 8 ASCII characters"},
   };
   for (auto& c : cases) {
     auto arguments = c.arguments;
     arguments.insert(arguments.end(), {"--no-open", "--port", "0"});
     lifesim_process game(arguments);
     EXPECT_EQ(game.wait(std::chrono::seconds(20)), 1) << c.reason;
-    EXPECT_THAT(game.err(), HasSubstr(c.reason));
+    auto said = game.err();
+    EXPECT_THAT(said, HasSubstr(c.reason));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(game.out().find("play at"), std::string::npos) << c.reason;
   }
   lifesim_process headless({"--headless", "--data-dir", (place.root / "a_file").string()});

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
@@ -98,6 +103,30 @@ TEST_F(controls, input_applies_like_a_person_would) {
   rt.frames(1);
   EXPECT_EQ(s->value(), 4);
   EXPECT_EQ(field->text(), "名字");
+}
+
+// The reply of an input knows when a listener it set off threw; a failure of code that ran
+// outside any input is no input's.
+TEST_F(controls, an_input_whose_listener_throws_is_answered_with_the_failure) {
+  auto failing = obj->add_component<engine::button>();
+  failing->on_click.add_listener([&] { heard.push_back("first"); });
+  failing->on_click.add_listener([] { throw std::runtime_error("符纸受潮"); });
+  failing->on_click.add_listener([&] { heard.push_back("third"); });
+  auto sound_obj = game_object::create("sound");
+  auto sound = sound_obj->add_component<engine::button>();
+  sound->on_click.add_listener([&] { heard.push_back("sound"); });
+  failing->click();
+  std::vector<std::optional<std::string>> replies;
+  auto reply = [&](const std::optional<std::string>& problem) { replies.push_back(problem); };
+  rt.post_input({engine::input_event::kind::click, sound_obj->id()}, reply);
+  rt.post_input({engine::input_event::kind::click, obj->id()}, reply);
+  rt.post_input({engine::input_event::kind::click, sound_obj->id()}, reply);
+  rt.frames(1);
+  EXPECT_THAT(heard, ElementsAre("first", "third", "sound", "first", "third", "sound"));
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[0], std::nullopt);
+  EXPECT_EQ(replies[1], "a listener failed: std::runtime_error: 符纸受潮");
+  EXPECT_EQ(replies[2], std::nullopt);
 }
 
 TEST_F(controls, posted_numbers_past_every_range_stop_at_the_controls_ends) {

@@ -95,6 +95,11 @@ TEST(clock_service, civil_fields_offsets_and_spans) {
   EXPECT_EQ(t.date().hour(), 0);
   EXPECT_THROW(engine::date_time::from_civil(2023, 2, 29), std::out_of_range);
   EXPECT_EQ(engine::date_time{}.year(), 1);
+  // A span never leads out of the years a save can hold.
+  auto last_second = engine::date_time::from_civil(9999, 12, 31, 23, 59, 59);
+  EXPECT_EQ(last_second.add_seconds(0.5).fraction_ticks(), 5'000'000);
+  EXPECT_THROW(last_second.add_seconds(1), std::out_of_range);
+  EXPECT_THROW(engine::date_time{}.add_seconds(-1), std::out_of_range);
 }
 
 TEST(clock_service, the_source_can_be_injected) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/app.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "engine/ui/button.hpp"
 #include "front/headless_driver.hpp"
 #include "front/test_scene.hpp"
 
@@ -90,6 +92,19 @@ TEST_F(headless, click_by_caption_name_or_id_applies_at_once) {
   ask({{"cmd", "click"}, {"name", "greet_button"}});
   ask({{"cmd", "click"}, {"id", id_of("greet_button")}});
   EXPECT_TRUE(shows("问候了 3 次"));
+}
+
+// A listener that throws has not done what the click asked: the answer says so with its words,
+// while the control's other listeners still ran.
+TEST_F(headless, a_click_whose_listener_throws_is_answered_with_the_failure) {
+  rt.find_by_id(id_of("greet_button"))->get_component<engine::button>()->on_click.add_listener([] {
+    throw std::runtime_error("墨迹未干");
+  });
+  auto answer = ask({{"cmd", "click"}, {"text", "问候"}});
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_NE(answer.value("error", "").find("a listener failed: std::runtime_error: 墨迹未干"), std::string::npos) << answer;
+  EXPECT_TRUE(shows("问候了 1 次"));
+  EXPECT_EQ(ask({{"cmd", "click"}, {"text", "鸣钟"}})["ok"], true);
 }
 
 TEST_F(headless, refuses_controls_that_are_missing_hidden_or_locked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
+#include "engine/ui/button.hpp"
 #include "front/frame_loop.hpp"
 #include "front/headless_driver.hpp"
 #include "front/snapshot.hpp"
@@ -42,12 +44,15 @@ struct served_game : ::testing::Test {
   int port = 0;
 
   virtual front::server_limits limits() const { return {}; }
+  // What a fixture changes in the scene before its frames run.
+  virtual void prepare_scene() {}
 
   void SetUp() override {
     engine::log::set_echo(false);
     engine::app::reset_quit();
     front::register_test_scene(rt);
     rt.start(0);
+    prepare_scene();
     server = std::make_unique<front::web_server>(
         [this](engine::input_event event, engine::input_reply reply) { rt.post_input(std::move(event), std::move(reply)); },
         front::media_folders{LIFESIM_SOURCE_DIR "/content"}, token, "百世问道", limits());
@@ -94,8 +99,11 @@ struct served_game : ::testing::Test {
   }
 };
 
-TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_and_serves_the_page) {
+TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_or_origin_and_serves_the_page) {
   auto host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+  auto origin = "Origin: http://127.0.0.1:" + std::to_string(port) + "\r\n";
+  std::string upgrade = "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
   struct case_ {
     std::string request;
     int status;
@@ -105,6 +113,9 @@ TEST_F(served_game, refuses_what_has_no_token_a_foreign_or_a_second_host_and_ser
       {get_request(port, "/page.js"), 403},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\nHost: evil.example:" + std::to_string(port) + "\r\n\r\n", 403},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + host + "\r\n", 400},
+      {"GET /socket?token=" + std::string(token) + " HTTP/1.1\r\n" + host + origin + "Origin: http://evil.example\r\n" +
+           upgrade, 400},
+      {"GET /socket?token=" + std::string(token) + " HTTP/1.1\r\n" + host + origin + origin + upgrade, 400},
       {"GET /?token=" + std::string(token) + " HTTP/1.1\r\n\r\n", 400},
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", 405},
       {"POST /?token=" + std::string(token) + " HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n", 413},
@@ -189,6 +200,26 @@ TEST_F(served_game, a_missing_covered_or_mistyped_input_gets_the_drivers_words) 
   }
 }
 
+struct failing_listener_game : served_game {
+  void prepare_scene() override {
+    rt.walk_all([](const engine::game_object& node) {
+      if (node.name == "greet_button") {
+        node.get_component<engine::button>()->on_click.add_listener([] { throw std::runtime_error("墨迹未干"); });
+      }
+      return engine::game_object::walk_step::go_on;
+    });
+  }
+};
+
+TEST_F(failing_listener_game, a_click_whose_listener_throws_is_answered_not_ok_with_the_failure) {
+  page_client page(port, token);
+  page.read();
+  auto greet = id_of(page.read()["snapshot"], "greet_button");
+  auto answer = page.ask({{"kind", "click"}, {"id", greet}}, 1);
+  EXPECT_EQ(answer["ok"], false);
+  EXPECT_NE(answer.value("error", "").find("墨迹未干"), std::string::npos) << answer;
+}
+
 struct limited_game : served_game {
   front::server_limits limits() const override {
     front::server_limits tight;
@@ -236,6 +267,36 @@ TEST_F(served_game, forty_open_sockets_and_connections_do_not_hold_up_input) {
     pages.push_back(std::make_unique<page_client>(port, token));  // opened, never read
   }
   a_fresh_page_gets_its_click_answered();
+}
+
+// Sockets that connect and never send a request hold no seat the page needs: the page loads and
+// opens its socket while they wait, and each of them is closed soon after.
+TEST_F(served_game, ninety_six_silent_sockets_do_not_keep_the_page_out) {
+  std::vector<std::unique_ptr<raw_connection>> silent;
+  for (int i = 0; i < 96; ++i) silent.push_back(std::make_unique<raw_connection>(port));
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/?token=") + token)), 200);
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/sounds/tap?token=") + token)), 200);
+  a_fresh_page_gets_its_click_answered();
+  int closed = 0;
+  for (auto& connection : silent) closed += connection->closed_by_server() ? 1 : 0;
+  EXPECT_EQ(closed, 96);
+}
+
+struct crowded_game : served_game {
+  front::server_limits limits() const override {
+    front::server_limits few;
+    few.connections = 2;
+    return few;
+  }
+};
+
+// The connections that showed the token have their cap; one past it is told so, not left hanging.
+TEST_F(crowded_game, a_connection_past_the_pages_cap_is_answered_503) {
+  page_client first(port, token);
+  page_client second(port, token);
+  first.read();
+  second.read();
+  EXPECT_EQ(status_of(port, get_request(port, std::string("/?token=") + token)), 503);
 }
 
 TEST_F(served_game, a_second_server_on_the_port_fails_with_why_and_the_first_serves_on) {

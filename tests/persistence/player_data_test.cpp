@@ -186,4 +186,36 @@ TEST_F(player_data_test, a_rebirth_level_is_added_or_raised_but_never_lowered) {
   EXPECT_EQ(p.soul_fragment, 10000);
 }
 
+// A meta record that has no text fails to save as a full disk does, and the stored one stays.
+TEST_F(player_data_test, a_record_that_cannot_be_written_is_a_save_failure_and_the_file_stays) {
+  store_raw(with_fragments(321));
+  const std::vector<std::uint8_t> stored = read_file(player_file());
+  player_data far_cool_down = with_fragments(1);
+  far_cool_down.ad_now_cd_time.ticks = engine::date_time::end_ticks;
+  player_data broken_name = with_fragments(1);
+  broken_name.player_name = "\xff\xfe";
+  for (player_data* p : {&far_cool_down, &broken_name}) {
+    EXPECT_THROW(player_data::save(*p), game::save_error);
+    EXPECT_EQ(read_file(player_file()), stored);
+  }
+  EXPECT_EQ(player_data::load().soul_fragment, 321);
+}
+
+// A cool-down that ends past the year 9999 where it is read is refused as the file is read, so
+// it never reaches a save that could not write it back.
+TEST_F(player_data_test, a_cool_down_past_the_year_9999_in_the_file_does_not_read) {
+  std::string text = game::json::to_text(with_fragments(321));
+  const std::string zero = "\"ad_now_cd_time\":\"0001-01-01T00:00:00\"";
+  text.replace(text.find(zero), zero.size(), "\"ad_now_cd_time\":\"9999-12-31T23:59:59-01:00\"");
+  game::base_save::save_text("playerdata.bin", text);
+  const std::vector<std::uint8_t> stored = read_file(player_file());
+  try {
+    player_data::load();
+    FAIL() << "the far date was read";
+  } catch (const game::save_error& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("ad_now_cd_time"));
+  }
+  EXPECT_EQ(read_file(player_file()), stored);
+}
+
 }  // namespace

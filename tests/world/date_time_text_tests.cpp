@@ -85,6 +85,17 @@ TEST(date_time_text, a_local_time_before_the_zero_date_is_a_read_error) {
   EXPECT_THROW(date_time_from_text("0001-01-01T05:00:00+00:00"), game::json::read_error);
 }
 
+// What reads can always be written back: a text whose local time falls past the year 9999 is
+// refused when it is read, not when the record is saved again.
+TEST(date_time_text, a_local_time_past_the_year_9999_is_a_read_error) {
+  const local_offset here(8 * 60);
+  for (const char* text : {"9999-12-31T23:59:59-01:00", "9999-12-31T16:00:00Z"}) {
+    EXPECT_THROW(date_time_from_text(text), game::json::read_error) << text;
+  }
+  const date_time last = date_time_from_text("9999-12-31T15:59:59.9999999Z");
+  EXPECT_EQ(date_time_text(last), "9999-12-31T23:59:59.9999999+08:00");
+}
+
 TEST(date_time_text, malformed_texts_are_read_errors) {
   const char* texts[] = {"",
                          "2024-5-01T00:00:00",

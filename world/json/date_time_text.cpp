@@ -8,9 +8,6 @@
 namespace game::json {
 namespace {
 
-// Days from 0001-01-01 to 10000-01-01: the end of the years that the text can hold.
-constexpr std::int64_t days_in_four_digit_years = 3'652'059;
-constexpr std::int64_t end_ticks = days_in_four_digit_years * engine::date_time::ticks_per_day;
 constexpr int fraction_digits = 7;
 
 void append_digits(std::string& out, std::int64_t value, int width) {
@@ -72,7 +69,7 @@ private:
 }  // namespace
 
 std::string date_time_text(const engine::date_time& value) {
-  if (value.ticks < 0 || value.ticks >= end_ticks) {
+  if (value.ticks < 0 || value.ticks >= engine::date_time::end_ticks) {
     throw std::out_of_range("date-time outside the years 1 to 9999 has no ISO 8601 text");
   }
   std::string text;
