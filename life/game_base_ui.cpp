@@ -28,10 +28,10 @@ void game_base_ui::start() {
   checked(p).name = player_data::load().player_name;
   start_ui_bind();
   if (m->is_saved) {
-    // The continue routine installs the saved world next; the panels of a new life go.
+    // The continue routine installs the saved world next and only then shows the game panel, so
+    // that nothing of the fresh world below it can be pressed or saved; the panels of a new life go.
     on_life_continued.run();
     m->is_saved = false;
-    game_plane->set_active(true);
     return;
   }
   seed_new_world();

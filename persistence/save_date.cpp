@@ -111,9 +111,11 @@ void save_date::save(const special_value& sp, int slot) {
 special_value save_date::load(int slot, bool is_load) {
   require_life_folder(slot);
   special_value sp = base_save::load_data<special_value>(world_state_file(slot));
-  if (is_load) base_save::save_data(counted(slot, &save_date::load_time), counters_file(slot));
+  if (is_load) count_load(slot);
   return sp;
 }
+
+void save_date::count_load(int slot) { base_save::save_data(counted(slot, &save_date::load_time), counters_file(slot)); }
 
 std::vector<std::string> save_date::random_name_load(int slot) {
   make_life_folder(slot);

@@ -31,6 +31,9 @@ struct save_date {
   // which is returned. The load is counted only once the world state has been read, so a life that
   // fails to load never counts as continued.
   static special_value load(int slot, bool is_load);
+  // Counts one more continue of the slot's life, as load with is_load does after its read; for a
+  // continue that checks more than the world state before it counts.
+  static void count_load(int slot);
 
   // The names already given to non-player characters in the slot's life; a missing file reads as
   // (and is written as) an empty list. Makes the save folder and the life folder when missing.

@@ -76,7 +76,7 @@ TEST_F(game_screen, a_continued_life_drops_the_point_panel_and_seeds_nothing) {
   rt.frames(2);
   EXPECT_FALSE(panel<game::new_life_panels>().add_point_plane);
   EXPECT_FALSE(panel<game::new_life_panels>().select_race_plane->active_self());
-  EXPECT_TRUE(ui().game_plane->active_self());
+  EXPECT_FALSE(ui().game_plane->active_self()) << "nothing of the fresh world is shown before the saved one is in";
   EXPECT_FALSE(ui().m->is_saved);
   EXPECT_THAT(sp().ordinary_event_pool, IsEmpty());
   EXPECT_THAT(sp().area_maps, IsEmpty());

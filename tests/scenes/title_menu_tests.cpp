@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio_source.hpp"
+#include "engine/log.hpp"
 #include "life/event_system.hpp"
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
@@ -13,6 +21,7 @@
 #include "shell/main_manager.hpp"
 #include "title/continue_life.hpp"
 #include "title/menu.hpp"
+#include "world/ids/event.hpp"
 
 namespace {
 
@@ -35,6 +44,19 @@ struct title_menu : scenes_test::game_fixture {
     return all;
   }
   std::string tips() { return manager().tips_text->value; }
+  // Each file of a folder with its bytes; a folder inside it is named with no bytes.
+  static std::map<std::string, std::string> files_in(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::string bytes;
+      if (entry.is_regular_file()) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+  }
   // Starts a life, saves it with what the test sets up, and goes back to the title.
   template <class Change>
   void save_a_life(Change change) {
@@ -145,6 +167,77 @@ TEST_F(title_menu, the_summary_shows_the_saved_life_and_continuing_restores_its_
   EXPECT_FALSE(game::panel_of<game::new_life_panels>(ui).select_race_plane->active_self());
   EXPECT_TRUE(ui.game_plane->active_self());
   EXPECT_EQ(game::save_date::load(1, false).p->age, 37);
+}
+
+// A continue that fails at any step leaves the title as it was, with the error panel over it, and
+// the life's files byte for byte: a damaged counters file (or a folder in its place), a world
+// that does not read, or an open event that is not there to reopen.
+TEST_F(title_menu, a_life_that_cannot_be_continued_leaves_the_title_and_its_files_as_they_were) {
+  const std::filesystem::path folder = game::save_date::life_folder(1);
+  const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+      {"counters of random bytes",
+       [&] {
+         std::mt19937 bytes(7);
+         std::string noise(300, '\0');
+         for (char& c : noise) c = static_cast<char>(bytes() & 0xff);
+         std::ofstream(folder / "otherdate.bin", std::ios::binary) << noise;
+       }},
+      {"a folder for the counters",
+       [&] {
+         std::filesystem::remove(folder / "otherdate.bin");
+         std::filesystem::create_directory(folder / "otherdate.bin");
+       }},
+      {"a world that does not read", [&] { std::ofstream(folder / "savedate.bin", std::ios::binary) << "not a save"; }},
+      {"an open event that is not there", [] {}},
+  };
+  for (const auto& [damage, apply] : damages) {
+    std::filesystem::remove_all(folder);
+    save_a_life([&, damage = std::string(damage)](game::special_value& sp) {
+      sp.is_select_event = damage == "an open event that is not there";
+      sp.event_id = 987654;
+    });
+    apply();
+    const auto before = files_in(folder);
+    std::vector<std::string> errors;
+    const auto listening = engine::log::subscribe([&errors](const engine::log_entry& e) {
+      if (e.kind == engine::log_kind::error) errors.push_back(e.text);
+    });
+    // A world that does not read shows no summary to continue from; the routine itself is tried.
+    click("load_save_button");
+    if (shown("load_button")) {
+      click("load_button");
+    } else {
+      manager().start_coroutine(game::load_save(manager()));
+    }
+    rt.advance(1);
+    engine::log::unsubscribe(listening);
+    EXPECT_EQ(rt.scene_name(), "title") << damage;
+    EXPECT_FALSE(manager().is_saved) << damage;
+    EXPECT_TRUE(manager().bug_button->object().active_self()) << damage;
+    ASSERT_FALSE(errors.empty()) << damage;
+    EXPECT_NE(errors.back().find("cannot be continued"), std::string::npos) << damage << ": " << errors.back();
+    EXPECT_EQ(files_in(folder), before) << damage;
+    rt.load_scene(1);
+    rt.frames(2);
+  }
+}
+
+TEST_F(title_menu, a_life_saved_with_the_forget_skill_event_open_reopens_it) {
+  save_a_life([](game::special_value& sp) {
+    sp.is_select_event = true;
+    sp.event_id = game::ids::event::yiwang_jineng;
+  });
+  std::vector<std::string> errors;
+  const auto listening = engine::log::subscribe([&errors](const engine::log_entry& e) {
+    if (e.kind == engine::log_kind::error || e.kind == engine::log_kind::exception) errors.push_back(e.text);
+  });
+  manager().start_coroutine(game::load_save(manager()));
+  rt.advance(1);
+  engine::log::unsubscribe(listening);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const auto open = engine::find_object_of_type<game::event_system>();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->event_id, game::ids::event::yiwang_jineng);
 }
 
 TEST_F(title_menu, the_music_switch_is_stored_and_drives_both_sounds) {
