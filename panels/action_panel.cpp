@@ -1,18 +1,20 @@
+#include "panels/action_panel.hpp"
+
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "panels/action_panel.hpp"
-
 #include "panels/alchemy_panel.hpp"
 #include "panels/crafting_panels.hpp"
-#include "shell/game_controls.hpp"
 #include "panels/selling_panels.hpp"
+#include "shell/game_controls.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/ids/deskill.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/fight.hpp"
+#include "world/int_conversion.hpp"
 #include "world/jingjie.hpp"
 #include "world/text_format.hpp"
 
@@ -94,7 +96,8 @@ void action_panel::display_ac_plane() {
       screen->display_ac_plane();
     };
   };
-  const int training = 4 * world.max_ac_point;
+  // A saved point budget may stand anywhere up to the int limit: the price stops there too.
+  const int training = clamp_to_int(std::int64_t{4} * world.max_ac_point);
   entry(screen_ui, fixed, priced("修炼灵力", training), [screen, training] { screen->ac_button(training, ids::new_life::event::xiulian_lingli, 0); });
   entry(screen_ui, fixed, priced("锻炼身体", training), [screen, training] { screen->ac_button(training, ids::new_life::event::duanlian_shenti, 0); });
   entry(screen_ui, fixed, "遗忘技能|0", paid(0, ids::event::yiwang_jineng));
