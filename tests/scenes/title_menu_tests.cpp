@@ -44,6 +44,17 @@ struct title_menu : scenes_test::game_fixture {
     return all;
   }
   std::string tips() { return manager().tips_text->value; }
+  // The errors (and caught exceptions) that the log stream carried while `act` ran.
+  template <class Act>
+  static std::vector<std::string> errors_while(Act act) {
+    std::vector<std::string> errors;
+    const auto listening = engine::log::subscribe([&errors](const engine::log_entry& e) {
+      if (e.kind == engine::log_kind::error || e.kind == engine::log_kind::exception) errors.push_back(e.text);
+    });
+    act();
+    engine::log::unsubscribe(listening);
+    return errors;
+  }
   // Each file of a folder with its bytes; a folder inside it is named with no bytes.
   static std::map<std::string, std::string> files_in(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
@@ -198,19 +209,16 @@ TEST_F(title_menu, a_life_that_cannot_be_continued_leaves_the_title_and_its_file
     });
     apply();
     const auto before = files_in(folder);
-    std::vector<std::string> errors;
-    const auto listening = engine::log::subscribe([&errors](const engine::log_entry& e) {
-      if (e.kind == engine::log_kind::error) errors.push_back(e.text);
+    const auto errors = errors_while([&] {
+      // A world that does not read shows no summary to continue from; the routine itself is tried.
+      click("load_save_button");
+      if (shown("load_button")) {
+        click("load_button");
+      } else {
+        manager().start_coroutine(game::load_save(manager()));
+      }
+      rt.advance(1);
     });
-    // A world that does not read shows no summary to continue from; the routine itself is tried.
-    click("load_save_button");
-    if (shown("load_button")) {
-      click("load_button");
-    } else {
-      manager().start_coroutine(game::load_save(manager()));
-    }
-    rt.advance(1);
-    engine::log::unsubscribe(listening);
     EXPECT_EQ(rt.scene_name(), "title") << damage;
     EXPECT_FALSE(manager().is_saved) << damage;
     EXPECT_TRUE(manager().bug_button->object().active_self()) << damage;
@@ -227,13 +235,10 @@ TEST_F(title_menu, a_life_saved_with_the_forget_skill_event_open_reopens_it) {
     sp.is_select_event = true;
     sp.event_id = game::ids::event::yiwang_jineng;
   });
-  std::vector<std::string> errors;
-  const auto listening = engine::log::subscribe([&errors](const engine::log_entry& e) {
-    if (e.kind == engine::log_kind::error || e.kind == engine::log_kind::exception) errors.push_back(e.text);
+  const auto errors = errors_while([&] {
+    manager().start_coroutine(game::load_save(manager()));
+    rt.advance(1);
   });
-  manager().start_coroutine(game::load_save(manager()));
-  rt.advance(1);
-  engine::log::unsubscribe(listening);
   EXPECT_TRUE(errors.empty()) << errors.front();
   const auto open = engine::find_object_of_type<game::event_system>();
   ASSERT_TRUE(open);
