@@ -26,9 +26,10 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir], 100, async ({ p
   check(!(await shown(page, "bug_button")), "the error panel is empty");
 
   // The music the build made: the page asks for it, and Chromium reads it as Ogg Vorbis and plays
-  // it (muted, so that no gesture is needed).
+  // it (muted, so that no gesture is needed). A busy Chromium may hold back the preload of a clip
+  // that is not playing for some 15 s before it fetches it.
   await page.waitForFunction(() => performance.getEntriesByType("resource").some((e) => e.name.includes("/sounds/music?")),
-    null, { timeout: 10_000 });
+    null, { timeout: 45_000 });
   check(true, "the title's music player asks for the music clip");
   const music = await page.evaluate(async (src) => {
     const audio = new Audio(src);
