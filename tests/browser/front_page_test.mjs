@@ -97,7 +97,7 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   check(unsafe.text.startsWith("<script>alert(1)</script>"), "markup in game text shows as text");
   check(unsafe.scripts === 0 && dialogs.length === 0, "and never runs");
   check(unsafe.red?.color === "rgb(160, 48, 32)", "<color> tints its run");
-  check(unsafe.big?.size === "20px", "<size= 20> sizes its run");
+  check(unsafe.big?.size === "24px", "<size= 150> sizes its run at 150 % of its 16 px label");
   check(unsafe.slanted?.italic === "italic" && Number(unsafe.heavy?.weight) >= 700, "<i> and <b> style theirs");
 
   const scroll = await page.evaluate((selector) => {
