@@ -160,7 +160,9 @@
     } else if (name) {
       const own = ownPicture(name);
       picture.className = "box " + own.className;
-      picture.style.backgroundColor = "";
+      // A frame takes the tint the scene gave its picture; the other shapes have colours of their own.
+      const tinted = own.className === "own frame" && !/^#ffffff(ff)?$/i.test(colour);
+      picture.style.backgroundColor = tinted ? colour : "";
       picture.style.setProperty("--rank", own.rank);
     } else {
       picture.className = "box";
