@@ -135,6 +135,14 @@
     }
     return { className: "own frame", rank: "" };
   }
+  // Whether a caption is drawn in a light colour, so that the picture under it must be dark.
+  function lightCaption(object, children) {
+    const caption = object.text || children.map((child) => child.text).find((text) => text);
+    const colour = caption && colourOf(caption.color, "");
+    if (!colour) return false;
+    const [r, g, b] = [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16) / 255);
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.6;
+  }
   function drawImage(entry, image, leaf) {
     const key = { image, leaf };
     if (same(entry.image, key)) return;
@@ -492,6 +500,7 @@
     const hasControl = !!(object.toggle || object.slider || object.scrollbar || object.input || object.dropdown);
     if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
     else removePart(entry, "picture", "image");
+    el.classList.toggle("light-caption", !!object.image && lightCaption(object, children));
     if (object.text) drawLabel(entry, object.text);
     else removePart(entry, "label", "text");
 

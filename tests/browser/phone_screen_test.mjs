@@ -2,8 +2,8 @@
 // the title's popups (the first-run question and name box, 图鉴, the advert panel over 转生境界,
 // 继续游戏's summary of a saved life) and the game screen with its main panels each lie inside the
 // screen, and no two shown controls of the top layer overlap. The pictures no content provides are
-// drawn by the page (rank colours, chests), and the message log shows its newest line. Saves a
-// screenshot of each screen to artifacts/.
+// drawn by the page (rank colours, chests, tabs) with readable captions, and the enlarged log shows
+// its newest line. Saves a screenshot of each screen to artifacts/.
 // Usage: node phone_screen_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -86,6 +86,27 @@ function layoutFaults() {
       }
     }
   }
+  // A caption over a picture the page draws itself must stand out from it (contrast 3:1 or more).
+  const channels = (css) => {
+    const srgb = /color\(srgb ([\d.]+) ([\d.]+) ([\d.]+)/.exec(css);
+    if (srgb) return srgb.slice(1, 4).map(Number);
+    return (css.match(/[\d.]+/g) || ["0", "0", "0"]).slice(0, 3).map((n) => Number(n) / 255);
+  };
+  const luminance = (css) => {
+    const [r, g, b] = channels(css).map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  for (const box of document.querySelectorAll("#screen .box.own")) {
+    const node = box.parentElement;
+    if (node.closest("[inert]") || !box.getClientRects().length) continue;
+    const face = getComputedStyle(box).backgroundColor;
+    for (const label of node.querySelectorAll(":scope > .label, :scope > .kids > .node > .label")) {
+      if (!label.textContent.trim()) continue;
+      const [light, dark] = [luminance(getComputedStyle(label).color), luminance(face)].sort((a, b) => b - a);
+      const ratio = (light + 0.05) / (dark + 0.05);
+      if (ratio < 3) faults.push(`the caption ${label.textContent.trim().slice(0, 12)} is hard to read on its picture (${ratio.toFixed(1)}:1)`);
+    }
+  }
   return faults;
 }
 
@@ -148,13 +169,8 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", "11"],
   await press(page, "achievement_button");
   await page.waitForSelector(byName("handbook_plane"));
   await looksRight(page, "phone_handbook", "图鉴 opens as a popup in the screen");
-  const tabs = await page.evaluate(() => ["combo_small_button", "achievement_small_button"].map((name) => {
-    const tab = document.querySelector(`[data-name="${name}"]`);
-    const caption = getComputedStyle(tab.querySelector(".label")).color;
-    const face = getComputedStyle(tab.querySelector(":scope > .box")).backgroundColor;
-    return caption !== face;
-  }));
-  check(tabs.every((readable) => readable), "both handbook tabs' captions differ from their faces");
+  const tabs = await page.evaluate(() => document.querySelectorAll('[data-name$="_small_button"] > .box.tab').length);
+  check(tabs === 2, "both handbook tabs are drawn as tabs, their captions readable");
   const handbookNumbers = await page.evaluate(() => Math.max(0, ...[...document.querySelectorAll('[data-name="handbook_plane"] span')]
     .map((span) => parseFloat(getComputedStyle(span).fontSize))));
   check(handbookNumbers < 40, `the handbook's largest text is ${handbookNumbers} px, a share of its label's size`);
