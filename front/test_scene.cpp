@@ -53,7 +53,7 @@ void build() {
   auto canvas = game_object::create("canvas");
   auto hint = canvas->add_component<engine::layout>();
   hint->spacing = 6;
-  add_label(*canvas, "title", "<b>控件试验</b>\n<size=12>每种控件一件</size>")->alignment =
+  add_label(*canvas, "title", "<b>控件试验</b>\n<size=75>每种控件一件</size>")->alignment =
       engine::text_alignment::upper_center;
 
   auto greet_row = add_row(*canvas, "greet_row");
@@ -132,7 +132,7 @@ void build() {
   picture->colour = {0.62f, 0.23f, 0.18f, 1};
 
   add_label(*canvas, "unsafe_label",
-            "<script>alert(1)</script> <color=#a03020>朱砂</color> <size= 20>大字</size> <i>斜体</i> <b>粗体</b>");
+            "<script>alert(1)</script> <color=#a03020>朱砂</color> <size= 150>大字</size> <i>斜体</i> <b>粗体</b>");
 
   add_button(*canvas, "quit_button", "退出")->on_click.add_listener([] { engine::app::quit(); });
 

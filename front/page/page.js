@@ -107,7 +107,8 @@
       const span = element("span");
       span.textContent = String(run.text);
       if (run.color) span.style.color = colourOf(run.color, "");
-      if (Number.isFinite(run.size)) span.style.fontSize = px(Math.min(Math.max(run.size, 1), 400));
+      // A run's size is a share of its label's size in hundredths: 170 is 1.7 times the label's.
+      if (Number.isFinite(run.size)) span.style.fontSize = Math.min(Math.max(run.size, 1), 400) / 100 + "em";
       if (run.bold) span.style.fontWeight = "700";
       if (run.italic) span.style.fontStyle = "italic";
       line.appendChild(span);
@@ -115,7 +116,33 @@
     label.replaceChildren(line);
   }
 
-  // ---- pictures: content/pictures/NAME.png, a plain box of the colour where there is none.
+  // ---- pictures: content/pictures/NAME.png. A picture the scenes name and no content provides is
+  // drawn by the page as its own: a rank as a colour of the ramp from plain to precious, chests,
+  // tabs and cards as simple shapes, any other as a soft frame; an object with no picture named
+  // gets a plain box of its colour.
+  const RANK_COLOURS = ["#f7f5ef", "#4f9a55", "#3f72b8", "#8452b0", "#d9822b", "#c23b2e", "#c9a227"];
+  const OWN_SHAPES = [
+    [/^chest_(closed|open)$/, "chest"],
+    [/_tab_(idle|active)$/, "tab"],
+    [/_card_(plain|bought)$/, "card"],
+  ];
+  function ownPicture(name) {
+    const rank = /_rank_([0-6])$/.exec(name);
+    if (rank) return { className: "own rank", rank: RANK_COLOURS[Number(rank[1])] };
+    for (const [pattern, shape] of OWN_SHAPES) {
+      const found = pattern.exec(name);
+      if (found) return { className: "own " + shape + " " + found[1], rank: "" };
+    }
+    return { className: "own frame", rank: "" };
+  }
+  // Whether a caption is drawn in a light colour, so that the picture under it must be dark.
+  function lightCaption(object, children) {
+    const caption = object.text || children.map((child) => child.text).find((text) => text);
+    const colour = caption && colourOf(caption.color, "");
+    if (!colour) return false;
+    const [r, g, b] = [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16) / 255);
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.6;
+  }
   function drawImage(entry, image, leaf) {
     const key = { image, leaf };
     if (same(entry.image, key)) return;
@@ -138,7 +165,15 @@
       const src = withToken("/pictures/" + name + ".png");
       if (picture.getAttribute("src") !== src) picture.src = src;
       picture.style.opacity = String(Math.min(Math.max(parseInt(colour.slice(7, 9) || "ff", 16) / 255, 0), 1));
+    } else if (name) {
+      const own = ownPicture(name);
+      picture.className = "box " + own.className;
+      // A frame takes the tint the scene gave its picture; the other shapes have colours of their own.
+      const tinted = own.className === "own frame" && !/^#ffffff(ff)?$/i.test(colour);
+      picture.style.backgroundColor = tinted ? colour : "";
+      picture.style.setProperty("--rank", own.rank);
     } else {
+      picture.className = "box";
       picture.style.backgroundColor = colour;
     }
     picture.classList.toggle("natural", usable && leaf);
@@ -277,6 +312,7 @@
       if (entry.settingScroll !== null && Math.abs(entry.kids.scrollTop - entry.settingScroll) < 2) return;
       entry.settingScroll = null;
       entry.scrolledAt = performance.now();
+      entry.following = entry.kids.scrollTop >= room - 4;
       if (room <= 0 || !entry.scrollView) return;
       clearTimeout(timer);
       timer = setTimeout(() => {
@@ -285,11 +321,25 @@
       }, 120);
     });
   }
+  // A log (a scroll view whose content is lines of text) shows its newest line as it grows, unless
+  // the player has scrolled up from there; it moves elsewhere only when the program moves it.
+  // Any other scroll view sits where the program puts it.
+  function isLog(object) {
+    const content = (object.children || []).find((child) => child.id === object.scroll_view.content);
+    const lines = content && Array.isArray(content.children) ? content.children : [];
+    return lines.length > 0 && lines.every((line) => line.text && !line.button && !(line.children || []).length);
+  }
   function applyScroll(entry) {
-    if (!entry.scrollView || performance.now() - (entry.scrolledAt || -Infinity) < SCROLL_HANDS_OFF_MS) return;
+    if (!entry.scrollView) return;
+    const position = Math.min(Math.max(Number(entry.scrollView.position) || 0, 0), 1);
+    const moved = entry.programPosition !== undefined && entry.programPosition !== position;
+    entry.programPosition = position;
+    if (performance.now() - (entry.scrolledAt || -Infinity) < SCROLL_HANDS_OFF_MS) return;
     const room = entry.kids.scrollHeight - entry.kids.clientHeight;
     if (room <= 0) return;
-    const top = Math.round((1 - Math.min(Math.max(entry.scrollView.position, 0), 1)) * room);
+    if (entry.log && moved) entry.following = position < 0.001;
+    if (entry.log && !entry.following && !moved) return;
+    const top = entry.log && entry.following ? room : Math.round((1 - position) * room);
     if (Math.abs(entry.kids.scrollTop - top) < 1) return;
     entry.settingScroll = top;
     entry.kids.scrollTop = top;
@@ -371,6 +421,7 @@
     // In an overlay a child sits at one of nine places of its parent, or fills it; offsets run
     // right and down in page pixels.
     el.style.left = el.style.top = el.style.right = el.style.bottom = el.style.transform = "";
+    el.classList.toggle("filling", parentArrange === "overlay" && !ANCHORS[layout ? layout.place : "fill"]);
     if (parentArrange === "overlay") {
       const place = layout ? layout.place : "fill";
       const dx = layout ? layout.offset_x || 0 : 0;
@@ -387,6 +438,26 @@
     return arrange;
   }
 
+  // ---- popups: a panel that blocks input, one placed in the middle of an overlay, or one given a
+  // place in a parent that does not overlay (where a place can only mean that it floats). Each layer
+  // draws its popups in a tray of its own, centred over the dimmed layer and stacked so that none
+  // hides another, each scrolling inside itself when the screen is too short for it. A floating
+  // panel that blocks nothing is docked at the layer's foot instead, undimmed, and the rest of the
+  // layer scrolls in the room above it: its scene leaves the controls under it free to use.
+  function isPopup(object, parentArrange) {
+    if (parentArrange === null) return false;
+    if (object.blocker) return true;
+    const place = object.layout ? object.layout.place : "fill";
+    return parentArrange === "overlay" ? place === "middle_center" : !!place && place !== "fill";
+  }
+  function isDocked(object, parentArrange) {
+    return !object.blocker && parentArrange !== "overlay";
+  }
+  function holderOf(entry, part) {
+    if (!entry.parts[part]) entry.parts[part] = entry.el.appendChild(element("div", part));
+    return entry.parts[part];
+  }
+
   // ---- the tree
   function entryFor(object) {
     let entry = drawn.get(object.id);
@@ -395,7 +466,7 @@
     const kids = element("div", "kids");
     el.appendChild(kids);
     el.dataset.id = String(object.id);
-    entry = { id: object.id, el, kids, parts: {}, settingScroll: null };
+    entry = { id: object.id, el, kids, parts: {}, settingScroll: null, following: true };
     drawn.set(object.id, entry);
     return entry;
   }
@@ -408,20 +479,28 @@
     if (memo) entry[memo] = null;
   }
 
-  function update(object, parentArrange, seen, depth) {
+  function update(object, parentArrange, seen, depth, popups) {
     const entry = entryFor(object);
     seen.add(object.id);
     const el = entry.el;
+    entry.popup = isPopup(object, parentArrange);
+    const docked = entry.popup && isDocked(object, parentArrange);
+    el.classList.toggle("popup", entry.popup);
+    el.classList.toggle("docked", docked);
+    if (entry.popup) (docked ? popups.docked : popups.centred).push(el);
     el.dataset.name = String(object.name);
     el.classList.toggle("layer", depth === 0);
     const children = Array.isArray(object.children) ? object.children : [];
     entry.scrollView = object.scroll_view || null;
+    entry.log = !!entry.scrollView && isLog(object);
     entry.hasButton = !!object.button;
     entry.covered = !!object.covered;
+    entry.blocks = !!object.blocker;
 
     const hasControl = !!(object.toggle || object.slider || object.scrollbar || object.input || object.dropdown);
     if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
     else removePart(entry, "picture", "image");
+    el.classList.toggle("light-caption", !!object.image && lightCaption(object, children));
     if (object.text) drawLabel(entry, object.text);
     else removePart(entry, "label", "text");
 
@@ -459,12 +538,16 @@
       object.blocker));
     // An object with nothing to draw and no wanted size (a sound, a script holder) takes no room.
     const sized = object.layout && (object.layout.width > 0 || object.layout.height > 0);
-    el.classList.toggle("empty", !children.length && !sized &&
-      !(object.image || object.text || object.button || hasControl || entry.scrollView));
+    // A popup with nothing in it (a holder whose panels are all hidden) is not drawn at all.
+    const drawsNothing = !children.length && !(object.image || object.text || object.button || hasControl || entry.scrollView);
+    el.classList.toggle("empty", drawsNothing && (!sized || entry.popup));
+    // A toggle stands in one row with its label.
+    el.classList.toggle("switch", !!object.toggle);
 
-    const arrange = drawLayout(entry, object.layout || null, parentArrange);
+    const arrange = drawLayout(entry, object.layout || null, entry.popup ? "popup" : parentArrange);
     if (entry.scrollView) bindScrolling(entry);
-    placeChildren(entry.kids, children.map((child) => update(child, arrange, seen, depth + 1)));
+    const kids = children.map((child) => update(child, arrange, seen, depth + 1, popups));
+    placeChildren(entry.kids, kids.filter((kid) => !kid.classList.contains("popup")));
     return el;
   }
 
@@ -485,7 +568,17 @@
   function render(snapshot) {
     const seen = new Set();
     const roots = Array.isArray(snapshot.roots) ? snapshot.roots : [];
-    placeChildren(screen, roots.map((root) => update(root, null, seen, 0)));
+    placeChildren(screen, roots.map((root) => {
+      const popups = { centred: [], docked: [] };
+      const el = update(root, null, seen, 0, popups);
+      // What lies before the last blocking popup is under it: drawn behind it, not beside it.
+      const top = popups.centred.findLastIndex((popup) => drawn.get(Number(popup.dataset.id)).blocks);
+      popups.centred.forEach((popup, index) => popup.classList.toggle("beneath", index < top));
+      const layer = drawn.get(root.id);
+      placeChildren(holderOf(layer, "dock"), popups.docked);
+      placeChildren(holderOf(layer, "tray"), popups.centred);
+      return el;
+    }));
     // Whole layers below the one that holds the top blocking panel are out of reach, scrolling
     // areas and all; within that layer the snapshot marks each covered control.
     let top = -1;

@@ -37,6 +37,19 @@ async function showsText(page, name, words) {
 await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, url, game, context }) => {
   const base = new URL(url);
   await watchSockets(page);
+  // Keeps the newest snapshot in window.__snapshot, so that the test can hand the page a grown copy.
+  await page.addInitScript(() => {
+    const Watched = window.WebSocket;
+    window.WebSocket = class extends Watched {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener("message", (e) => {
+          const message = JSON.parse(e.data);
+          if (message.type === "snapshot") window.__snapshot = message;
+        });
+      }
+    };
+  });
   const icon = page.waitForResponse((answer) => answer.url().includes("/favicon.svg"), { timeout: 10_000 });
   const dialogs = [];
   page.on("dialog", (dialog) => {
@@ -97,7 +110,7 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   check(unsafe.text.startsWith("<script>alert(1)</script>"), "markup in game text shows as text");
   check(unsafe.scripts === 0 && dialogs.length === 0, "and never runs");
   check(unsafe.red?.color === "rgb(160, 48, 32)", "<color> tints its run");
-  check(unsafe.big?.size === "20px", "<size= 20> sizes its run");
+  check(unsafe.big?.size === "24px", "<size= 150> sizes its run at 150 % of its 16 px label");
   check(unsafe.slanted?.italic === "italic" && Number(unsafe.heavy?.weight) >= 700, "<i> and <b> style theirs");
 
   const scroll = await page.evaluate((selector) => {
@@ -105,6 +118,35 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
     return view.scrollHeight > view.clientHeight && view.scrollTop + view.clientHeight >= view.scrollHeight - 2;
   }, `${byName("log_view")} > .kids`);
   check(scroll, "the log's scroll view opens at its bottom, as the program set it");
+
+  // The log grows by `lines` lines, as a snapshot of the program would bring them; answers where
+  // the view stands afterwards: "end", or the distance from its top.
+  let added = 0;
+  const grow = async (lines) => {
+    added += lines;
+    await page.evaluate((count) => {
+      const copy = structuredClone(window.__snapshot);
+      const find = (object) => object.name === "log_content" ? object : (object.children || []).map(find).find((o) => o);
+      const content = copy.snapshot.roots.map(find).find((o) => o);
+      const line = content.children.at(-1);
+      for (let i = 1; i <= count; i += 1) content.children.push({ ...line, id: 900000 + content.children.length, text: { ...line.text, runs: [{ text: "新添一行" }] } });
+      window.__sockets.at(-1).dispatchEvent(new MessageEvent("message", { data: JSON.stringify(copy) }));
+    }, added);
+    return page.evaluate((selector) => {
+      const view = document.querySelector(selector);
+      return view.scrollTop + view.clientHeight >= view.scrollHeight - 2 ? "end" : view.scrollTop;
+    }, `${byName("log_view")} > .kids`);
+  };
+  check(await grow(3) === "end", "a growing log follows its newest line");
+  await page.evaluate((selector) => { document.querySelector(selector).scrollTop = 0; }, `${byName("log_view")} > .kids`);
+  await page.waitForTimeout(1000);
+  check(await grow(6) === 0, "and stays where the player scrolled up to");
+  await page.evaluate((selector) => {
+    const view = document.querySelector(selector);
+    view.scrollTop = view.scrollHeight;
+  }, `${byName("log_view")} > .kids`);
+  await page.waitForTimeout(1000);
+  check(await grow(9) === "end", "until the player scrolls back to its end");
 
   check(await page.locator(`${byName("secret_button")}`).count() === 0, "hidden objects are not drawn");
   check(await page.locator(`${byName("locked_button")}.disabled`).count() === 1, "a locked button is drawn disabled");
