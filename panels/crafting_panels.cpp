@@ -12,16 +12,20 @@
 namespace game {
 
 void crafting_panels::build_on_canvas(engine::game_object& canvas) {
-  creat_item_plane = game_panel(canvas, "creat_item_plane", false);
+  // The chooser first: the two kinds of forging it opens are drawn over it.
   auto forge = game_panel(canvas, "all_creat_item_plane", false);
   all_creat_item_plane = forge;
   ordinary_creat_item_button = game_button(*forge, "ordinary_creat_item_button", "普通打造");
   special_creat_item_button = game_button(*forge, "special_creat_item_button", "特殊打造");
+  game_close_button(*forge, "close_all_creat_item_button", "离开");
+  creat_item_plane = game_panel(canvas, "creat_item_plane", false);
+  game_close_button(*creat_item_plane, "close_creat_item_button", "返回");
   auto special = game_panel(canvas, "special_creat_item_plane", false);
   special_creat_item_plane = special;
   special_creat_item_transform = holder(*special, "special_creat_item_transform");
   special_creat_item_text = game_label(*special, "special_creat_item_text", "");
   sure_special_creat_item_button = game_button(*special, "sure_special_creat_item_button", "打造");
+  game_close_button(*special, "close_special_creat_item_button", "返回");
 }
 
 void crafting_panels::start() {

@@ -8,7 +8,6 @@
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_blocker.hpp"
 #include "panels/add_point_system.hpp"
 #include "shell/game_controls.hpp"
 #include "persistence/player_data.hpp"
@@ -147,7 +146,6 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   // The race panel covers the game panel until a race is chosen.
   auto race = game_panel(canvas, "select_race_plane", false);
   select_race_plane = race;
-  race->add_component<engine::input_blocker>();
   game_label(*race, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
   man_button = game_button(*race, "man_button", "人族");
   sprite_button = game_button(*race, "sprite_button", "妖族");

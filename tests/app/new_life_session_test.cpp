@@ -90,14 +90,17 @@ TEST_F(headless_session, a_save_past_the_file_size_limit_says_it_failed_and_the_
           frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"), click("人族"), frames(2),
           click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2), click("随机分配"),
           click_name("sure_add_point_button"), frames(30), click("知道了"), frames(5),  // the life has begun
-          click("存档"), {{"cmd", "advance"}, {"seconds", 1}}, {{"cmd", "texts"}},       // 15, 16, 17
+          // Its first events cover the main screen until they are answered.
+          click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+          click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+          click("存档"), {{"cmd", "advance"}, {"seconds", 1}}, {{"cmd", "texts"}},  // 23, 24, 25
           frames(1), {{"cmd", "quit"}},
       },
       limit);
-  ASSERT_EQ(answers.size(), 20u);
+  ASSERT_EQ(answers.size(), 28u);
   for (const json& a : answers) EXPECT_TRUE(a.at("ok").get<bool>()) << a.dump();
-  EXPECT_THAT(answers.at(17).at("texts").get<std::vector<std::string>>(), ::testing::Contains("存档失败"));
-  EXPECT_EQ(answers.at(18).at("frame"), answers.at(16).at("frame").get<int>() + 1);
+  EXPECT_THAT(answers.at(25).at("texts").get<std::vector<std::string>>(), ::testing::Contains("存档失败"));
+  EXPECT_EQ(answers.at(26).at("frame"), answers.at(24).at("frame").get<int>() + 1);
   const auto life_folder = folder / "data" / "game_data" / "save_data1";
   EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin"));
   EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin.saving"));

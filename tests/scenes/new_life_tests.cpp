@@ -370,7 +370,10 @@ TEST_F(action_panel, shows_its_fixed_entries_and_a_paid_activity_opens_its_event
   EXPECT_EQ(sp().ac_point, 210);
   EXPECT_THAT(open_ids(), Contains(388));
   EXPECT_TRUE(actions().ac_plane->active_self()) << "the panel is built again";
-  // A year's training needs the whole pool.
+  // A year's training needs the whole pool; the event opened above is closed first, since it
+  // covers the panel.
+  engine::destroy(panels().front()->object().self());
+  rt.frames(1);
   actions().ac_plane->set_active(false);
   rt.frames(1);
   actions().display_ac_plane();
@@ -440,6 +443,28 @@ TEST_F(travel, costs_five_within_the_region_fifteen_outside_and_nothing_to_stay)
   EXPECT_TRUE(seen("你已经在这个地方了"));
   EXPECT_EQ(sp().ac_point, 220);
   EXPECT_FALSE(map_panels().move_place_ask_plane->active_self());
+}
+
+TEST_F(travel, a_journey_closes_the_place_list_and_shows_or_hides_the_action_panel_for_the_new_place) {
+  game::map_tool::move("中州", 0);
+  const auto journey = [this](std::size_t region, int row) {
+    choose_region(region);
+    press(places()->child(row)->get_component<engine::button>());
+    press(map_panels().sure_move_button);
+  };
+  ASSERT_FALSE(actions().ac_plane->active_self());
+  journey(0, 1);
+  EXPECT_EQ(sp().now_place, sp().zhongzhou_map.at(1));
+  EXPECT_FALSE(map_panels().move_place_ask_plane->active_self());
+  EXPECT_FALSE(map_panels().small_map_plane->active_self());
+  EXPECT_TRUE(map_panels().big_map_plane->active_self());
+  EXPECT_TRUE(actions().ac_plane->active_self()) << "a hidden action panel opens for the new place";
+
+  journey(1, 0);
+  EXPECT_EQ(sp().now_stay_zhouname, "岚州");
+  EXPECT_FALSE(actions().ac_plane->active_self()) << "a shown one is put away";
+  EXPECT_FALSE(map_panels().small_map_plane->active_self());
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the_pity) {
