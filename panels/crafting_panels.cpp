@@ -8,6 +8,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/item.hpp"
+#include "world/text_format.hpp"
 
 namespace game {
 
@@ -68,7 +69,7 @@ void crafting_panels::open_special_creat_item_plane() {
     std::string text = "投入十五个玄铁有概率获得以下任何一个装备:";
     for (int id = 18; id <= 24; ++id) {
       const auto piece = equipment(id);
-      text += "\n" + piece->_name() + (piece->rank == item_rank::red ? "(珍稀)" : "");
+      text += compose("\n{0}{1}", {piece->_name(), piece->rank == item_rank::red ? "(珍稀)" : ""});
     }
     smithing.special_creat_item_text->value = text;
   });
