@@ -108,7 +108,7 @@ void game_base_ui::yearly_character_rules() {
   wearers.insert(wearers.end(), partners.begin(), partners.end());
   for (const auto& wearer : wearers) {
     if (checked(wearer).zhuangbei != ids::item::zhuangbei::benyuan_zhenxin_jia.id) continue;
-    update_small_tips(color_tool::get_tips_string("#" + wearer->_name() + "触发本源振心甲效果#:五行元炁+3"),
+    update_small_tips(color_tool::get_tips_string(compose("#{0}触发本源振心甲效果#:五行元炁+3", {wearer->_name()})),
                       small_tips_type::zhuangbei, true);
     for (const element e : {element::gold, element::wood, element::water, element::fire, element::ground}) {
       wearer->element_add(3, e);

@@ -11,6 +11,7 @@ void alchemy_panel::build_on_canvas(engine::game_object& canvas) {
   sure_liandan_button = game_button(*alchemy, "sure_liandan_button", "炼制");
   close_liandan_button = game_button(*alchemy, "close_liandan_button", "关闭");
   danshucanjuan_plane = game_panel(canvas, "danshucanjuan_plane", false);
+  game_close_button(*danshucanjuan_plane, "close_danshucanjuan_button", "关闭");
 }
 
 void alchemy_panel::start() {
@@ -28,6 +29,7 @@ void alchemy_panel::start() {
 // TODO(stub): the alchemy panel.
 void alchemy_panel::select_liandan_material(int, engine::ref<engine::text>) {}
 void alchemy_panel::sure_liandan_button_click() {}
-void alchemy_panel::close_liandan_button_click() {}
+// Closing the furnace leaves the materials where they are: nothing was refined.
+void alchemy_panel::close_liandan_button_click() { liandan_plane->set_active(false); }
 
 }  // namespace game

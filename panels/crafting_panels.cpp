@@ -8,20 +8,25 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/item.hpp"
+#include "world/text_format.hpp"
 
 namespace game {
 
 void crafting_panels::build_on_canvas(engine::game_object& canvas) {
-  creat_item_plane = game_panel(canvas, "creat_item_plane", false);
+  // The chooser first: the two kinds of forging it opens are drawn over it.
   auto forge = game_panel(canvas, "all_creat_item_plane", false);
   all_creat_item_plane = forge;
   ordinary_creat_item_button = game_button(*forge, "ordinary_creat_item_button", "普通打造");
   special_creat_item_button = game_button(*forge, "special_creat_item_button", "特殊打造");
+  game_close_button(*forge, "close_all_creat_item_button", "离开");
+  creat_item_plane = game_panel(canvas, "creat_item_plane", false);
+  game_close_button(*creat_item_plane, "close_creat_item_button", "返回");
   auto special = game_panel(canvas, "special_creat_item_plane", false);
   special_creat_item_plane = special;
   special_creat_item_transform = holder(*special, "special_creat_item_transform");
   special_creat_item_text = game_label(*special, "special_creat_item_text", "");
   sure_special_creat_item_button = game_button(*special, "sure_special_creat_item_button", "打造");
+  game_close_button(*special, "close_special_creat_item_button", "返回");
 }
 
 void crafting_panels::start() {
@@ -64,7 +69,7 @@ void crafting_panels::open_special_creat_item_plane() {
     std::string text = "投入十五个玄铁有概率获得以下任何一个装备:";
     for (int id = 18; id <= 24; ++id) {
       const auto piece = equipment(id);
-      text += "\n" + piece->_name() + (piece->rank == item_rank::red ? "(珍稀)" : "");
+      text += compose("\n{0}{1}", {piece->_name(), piece->rank == item_rank::red ? "(珍稀)" : ""});
     }
     smithing.special_creat_item_text->value = text;
   });

@@ -178,6 +178,7 @@ void new_life_panels::game_start() {
   npc_tool::npc_start();
   world.nd_pool.push_back(nature_disaster_type::huangzai);
   all_deskill.reset();
+  close_steps();
 }
 
 }  // namespace game

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/int_conversion.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/input_blocker.hpp"
 #include "panels/add_point_system.hpp"
 #include "shell/game_controls.hpp"
 #include "persistence/player_data.hpp"
@@ -147,7 +147,6 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   // The race panel covers the game panel until a race is chosen.
   auto race = game_panel(canvas, "select_race_plane", false);
   select_race_plane = race;
-  race->add_component<engine::input_blocker>();
   game_label(*race, "title", "<b>选择你这一世的出身</b>", 18)->alignment = engine::text_alignment::upper_center;
   man_button = game_button(*race, "man_button", "人族");
   sprite_button = game_button(*race, "sprite_button", "妖族");
@@ -190,6 +189,7 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   lock_deskill_plane = lock;
   lock_deskill_text = game_label(*lock, "lock_deskill_text", "");
   sure_lock_button = game_button(*lock, "sure_lock_button", "确定");
+  cancel_lock_button = game_button(*lock, "cancel_lock_button", "取消");
 
   auto points = game_panel(canvas, "add_point_plane", false);
   auto spread = points->add_component<add_point_system>();
@@ -230,6 +230,8 @@ void new_life_panels::start() {
   bind_click(update_deskill_button, screen, &new_life_panels::update_deskill_button_click);
   keep_in_step(deskill_area_slider, deskill_area_rect);
   bind_click(clear_deskill_select_button, screen, &new_life_panels::clear_deskill_select_button_click);
+  // Backing out of the locks pays nothing and keeps the offer and its picks as they were.
+  cancel_lock_button->on_click.add_listener([screen] { screen->show_step(screen->select_deskill_plane); });
   // Leaving before the life starts abandons it: nothing is saved and nothing is paid.
   race_back_button->on_click.add_listener([] { engine::runtime::current().load_scene(1); });
   bind_click(select_deskill_ad_button, screen, &new_life_panels::open_ad_plane);
@@ -238,15 +240,15 @@ void new_life_panels::start() {
 
 void new_life_panels::awake() {
   // Until the traits are confirmed (or a saved life is continued) this is all there is to act on.
-  select_race_plane->set_active(true);
+  show_step(select_race_plane);
   const auto panel = self<new_life_panels>();
   ui().on_life_continued.add([panel] {
     // The points of this panel were spent in the life being continued.
     panel->add_point_plane->get_component<add_point_system>()->is_duel_destory = false;
     engine::destroy(panel->add_point_plane);
-    panel->select_race_plane->set_active(false);
+    panel->close_steps();
   });
-  ui().on_saved_life_installed.add([panel] { panel->select_race_plane->set_active(false); });
+  ui().on_saved_life_installed.add([panel] { panel->close_steps(); });
   // The manager's advert panel can pay while this screen is up: both balances follow it. The
   // manager outlives this screen, so the listener of a panel that is gone does nothing.
   ui().m->soul_fragment_balance_shown.add_listener([panel](const std::string& balance) {
@@ -257,10 +259,26 @@ void new_life_panels::awake() {
   });
 }
 
+void new_life_panels::show_step(const engine::ref<engine::game_object>& step) {
+  for (const auto& plane : {select_race_plane, special_player_plane, select_deskill_plane, lock_deskill_plane}) {
+    plane->set_active(plane == step);
+  }
+}
+
+void new_life_panels::close_steps() {
+  show_step({});
+  // The offer's rows read a trait list that is gone once the life runs: none is left to press.
+  for (const auto& row : select_deskill_pantent->children()) engine::destroy(row);
+}
+
+void new_life_panels::show_points_left() {
+  point_text->value =
+      compose("{0}", {std::to_string(static_cast<long long>(ui().max_point) - summed_points(*this, select_deskill_list))});
+}
+
 void new_life_panels::choose_race(race kind, int life) {
   checked(ui().p).this_race = kind;
-  select_race_plane->set_active(false);
-  select_deskill_plane->set_active(true);
+  show_step(select_deskill_plane);
   creat_deskill();
   // After the roll: a special start that forces the race keeps the life span of this button.
   checked(ui().p).life = life;
@@ -276,7 +294,6 @@ void new_life_panels::creat_deskill() {
   const player_data data = player_data::load();
   controller.max_point = engine::add_clamped(10, data.rebirth_level_of(ids::shell::rebirth_level::trait_points));
   now_soul_fragment_text->value = std::to_string(data.soul_fragment);
-  point_text->value = compose("{0}", {std::to_string(controller.max_point)});
   can_select_deskill_num = engine::add_clamped(3, data.rebirth_level_of(ids::shell::rebirth_level::trait_picks));
   const int level2 = data.rebirth_level_of(ids::shell::rebirth_level::trait_offers);
   const int offer_size = engine::add_clamped(10, level2);
@@ -389,6 +406,7 @@ void new_life_panels::creat_deskill() {
     marker->id = 0;
     row->get_component<engine::image>()->colour = {0, 0, 0, 1};
   }
+  show_points_left();
 }
 
 void new_life_panels::deskill_row_click(int id) {
@@ -422,8 +440,7 @@ void new_life_panels::deskill_row_click(int id) {
       select_deskill_list.erase(select_deskill_list.begin());
     }
   }
-  point_text->value =
-      compose("{0}", {std::to_string(static_cast<long long>(max_point) - summed_points(*this, select_deskill_list))});
+  show_points_left();
 }
 
 void new_life_panels::update_deskill_button_click() {
@@ -433,9 +450,10 @@ void new_life_panels::update_deskill_button_click() {
     return;
   }
   if (select_deskill_list.empty()) {
+    // Paid once the new offer stands.
+    creat_deskill();
     data.soul_fragment -= 5;
     player_data::save(data);
-    creat_deskill();
     now_soul_fragment_text->value = std::to_string(data.soul_fragment);
     return;
   }
@@ -458,7 +476,7 @@ void new_life_panels::update_deskill_button_click() {
   sure_lock_button->on_click.remove_all_listeners();
   const auto screen = self<new_life_panels>();
   sure_lock_button->on_click.add_listener([screen, c] { screen->sure_lock_click(c); });
-  lock_deskill_plane->set_active(true);
+  show_step(lock_deskill_plane);
 }
 
 void new_life_panels::sure_lock_click(int c) {
@@ -469,23 +487,28 @@ void new_life_panels::sure_lock_click(int c) {
     notice(no_fragments_for_roll);
     return;
   }
+  std::vector<int> locks;
+  for (int id : select_deskill_list) {
+    if (!trait_of(*this, id).is_special) locks.push_back(id);
+  }
+  lock_deskill = std::move(locks);
+  creat_deskill();
+  // Paid once the locked offer stands, so a roll that fails costs nothing.
   data.soul_fragment = engine::clamp_to_int(data.soul_fragment - price);
   player_data::save(data);
-  lock_deskill.clear();
-  for (int id : select_deskill_list) {
-    if (!trait_of(*this, id).is_special) lock_deskill.push_back(id);
-  }
-  creat_deskill();
   now_soul_fragment_text->value = std::to_string(data.soul_fragment);
-  lock_deskill_plane->set_active(false);
+  show_step(select_deskill_plane);
 }
 
-void new_life_panels::clear_deskill_select_button_click() { select_deskill_list.clear(); }
+void new_life_panels::clear_deskill_select_button_click() {
+  select_deskill_list.clear();
+  show_points_left();
+}
 
 void new_life_panels::sure_select_deskill_button_click() {
   player& hero = checked(ui().p);
   hero.this_deskills.insert(hero.this_deskills.end(), select_deskill_list.begin(), select_deskill_list.end());
-  select_deskill_plane->set_active(false);
+  show_step({});
   ui().game_plane->set_active(true);
   add_point_plane->set_active(true);
 }
@@ -498,7 +521,7 @@ int new_life_panels::get_spe_deskill_price(int id) const {
 }
 
 void new_life_panels::special_player_button_click() {
-  special_player_plane->set_active(true);
+  show_step(special_player_plane);
   for (const auto& row : all_special_player_transform->children()) engine::destroy(row);
   const auto screen = self<new_life_panels>();
   for (int i = 0; i < static_cast<int>(std::size(special_starts)); ++i) {
@@ -517,8 +540,7 @@ void new_life_panels::special_player_row_click(int index) {
 
 void new_life_panels::spe_back_button_click() {
   spe_id = -1;
-  special_player_plane->set_active(false);
-  select_race_plane->set_active(true);
+  show_step(select_race_plane);
 }
 
 void new_life_panels::sure_spe_p_button_click() {
@@ -530,14 +552,14 @@ void new_life_panels::sure_spe_p_button_click() {
     notice("灵魂碎片不足,可以观看广告获得额外碎片哦！");
     return;
   }
-  data.soul_fragment -= price;
-  player_data::save(data);
-  special_player_plane->set_active(false);
   switch (spe_race) {
     case race::sprite: sprite_button_click(); break;
     case race::doll: doll_button_click(); break;
     default: man_button_click(); break;
   }
+  // Paid once the offer of the special start stands.
+  data.soul_fragment -= price;
+  player_data::save(data);
 }
 
 void new_life_panels::spe_man_toggle_value_change(bool on) {

@@ -61,6 +61,7 @@ public:
   engine::ref<engine::game_object> lock_deskill_plane;
   engine::ref<engine::text> lock_deskill_text;
   engine::ref<engine::button> sure_lock_button;
+  engine::ref<engine::button> cancel_lock_button;
   engine::ref<engine::text> now_soul_fragment_text;
 
   // Attribute points.
@@ -118,8 +119,16 @@ public:
   // The trait combinations of the player, the first that matches.
   void process_combo();
 
+  // Shows one step of the new life (race, special starts, trait offer, locks) and hides the
+  // others, so that no control of an earlier step stays pressable; a null step hides them all.
+  void show_step(const engine::ref<engine::game_object>& step);
+  // Closes every step for good once the life runs.
+  void close_steps();
+
 private:
   void choose_race(race kind, int life);
+  // The trait points left after the picks, on the offer's point label.
+  void show_points_left();
 };
 
 }  // namespace game

@@ -44,6 +44,7 @@ void travel_panels::build_on_canvas(engine::game_object& canvas) {
   move_place_ask_plane = move;
   move_place_ask_text = game_label(*move, "move_place_ask_text", "");
   sure_move_button = game_button(*move, "sure_move_button", "前往");
+  game_close_button(*move, "cancel_move_button", "取消");
 }
 
 void travel_panels::awake() {
@@ -72,18 +73,22 @@ void travel_panels::ask_to_move(const std::string& region, int place, const std:
   move_place_ask_plane->set_active(true);
   sure_move_button->on_click.remove_all_listeners();
   const auto panel = self<travel_panels>();
-  sure_move_button->on_click.add_listener([panel, region, place, cost] {
-    if (place == checked(panel->ui().sp).now_place) {
-      main_manager::global_tips("你已经在这个地方了", 0);
-    } else if (game_base_ui::check_remove_ac_point(cost)) {
-      map_tool::move(region, place);
-      // A shown action panel goes; it shows the new place's activities when opened again.
-      const auto& actions = panel_of<action_panel>(panel->ui()).ac_plane;
-      if (actions->active_self()) actions->set_active(false);
-    }
-    panel->move_place_ask_plane->set_active(false);
-  });
+  sure_move_button->on_click.add_listener([panel, region, place, cost] { panel->move_to_place(region, place, cost); });
   big_map_plane->set_active(true);
+}
+
+void travel_panels::move_to_place(const std::string& region, int place, int cost) {
+  move_place_ask_plane->set_active(false);
+  if (place == checked(ui().sp).now_place) {
+    main_manager::global_tips("你已经在这个地方了", 0);
+    return;
+  }
+  if (!game_base_ui::check_remove_ac_point(cost)) return;
+  map_tool::move(region, place);
+  // The journey is over: the place list goes, and the action panel follows the new place.
+  small_map_plane->set_active(false);
+  big_map_plane->set_active(true);
+  panel_of<action_panel>(ui()).display_ac_plane();
 }
 
 void travel_panels::big_button_click(const std::vector<int>& places) {
@@ -103,7 +108,10 @@ void travel_panels::big_button_click(const std::vector<int>& places) {
   }
   const auto back = engine::instantiate(ui().ordinary_black_small_button, list.get());
   back->child(0)->get_component<engine::text>()->value = "返回";
-  back->get_component<engine::button>()->on_click.add_listener([screen] { screen->big_map_plane->set_active(true); });
+  back->get_component<engine::button>()->on_click.add_listener([screen] {
+    screen->small_map_plane->set_active(false);
+    screen->big_map_plane->set_active(true);
+  });
   small_map_plane->set_active(true);
   big_map_plane->set_active(false);
 }

@@ -30,6 +30,10 @@ public:
   // Lists the places of the region now in sp->now_select_zhouname_move_to.
   void big_button_click(const std::vector<int>& places);
 
+  // Confirms a journey: pays its cost, moves, closes the confirmation and the place list, and
+  // shows or hides the action panel for the new place.
+  void move_to_place(const std::string& region, int place, int cost);
+
 private:
   // A journey: the region and the cost are those of the press, whatever region is chosen after.
   void ask_to_move(const std::string& region, int place, const std::string& place_name, int cost);

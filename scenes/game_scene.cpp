@@ -45,8 +45,7 @@ void build_message_log(game_base_ui& ui, engine::game_object& view, engine::game
   auto big_log = game_scroll_area(*big, "big_small_tips", 560);
   ui.big_small_tips_text = game_label(big_log->content.get(), "big_small_tips_text", "", 13);
   // Closing the enlarged view from inside it is the scene's own control.
-  auto panel = big;
-  game_button(*big, "close", "收起")->on_click.add_listener([panel] { panel->set_active(false); });
+  game_close_button(*big, "close", "收起");
 }
 
 // The commands of the main screen; the first four open the main panels, which bind them.
@@ -90,7 +89,7 @@ void build_tutorial_list(game_base_ui& ui, engine::game_object& canvas) {
   auto list = panel->add_child("list");
   auto view = game_scroll_area(*list, "viewport", 480);
   view->content->add_component<layout>()->spacing = 4;
-  game_button(*panel, "close", "关闭")->on_click.add_listener([panel] { panel->set_active(false); });
+  game_close_button(*panel, "close", "关闭");
 }
 
 }  // namespace

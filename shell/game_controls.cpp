@@ -1,6 +1,7 @@
 #include "shell/game_controls.hpp"
 
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "shell/scene_parts.hpp"
 
 namespace game {
@@ -10,6 +11,12 @@ namespace {
 engine::ref<engine::layout> layout_of(engine::game_object& object) {
   auto hint = object.get_component<engine::layout>();
   return hint ? hint : object.add_component<engine::layout>();
+}
+
+// A parent that overlays its children draws a new one over everything already in it.
+bool draws_over_others(const engine::game_object& parent) {
+  const auto hint = parent.get_component<engine::layout>();
+  return hint && hint->arrange == engine::layout::kind::overlay && parent.child_count() > 0;
 }
 
 }  // namespace
@@ -26,12 +33,23 @@ engine::ref<engine::button> game_button(engine::game_object& parent, const std::
 
 engine::ref<engine::game_object> game_panel(engine::game_object& parent, const std::string& name, bool shown,
                                             engine::layout::kind arrange) {
+  const bool over_others = draws_over_others(parent);
   auto panel = add_panel(parent, name, palette::paper, engine::layout::anchor::fill);
   auto hint = panel->get_component<engine::layout>();
   hint->arrange = arrange;
   hint->spacing = 6;
+  // Only the top layer acts: a panel drawn over the screen takes every pointer while it is shown,
+  // so nothing it hides can be pressed from the page or the driver.
+  if (over_others) panel->add_component<engine::input_blocker>();
   panel->set_active(shown);
   return panel;
+}
+
+engine::ref<engine::button> game_close_button(engine::game_object& panel, const std::string& name,
+                                              const std::string& caption) {
+  auto close = game_button(panel, name, caption);
+  close->on_click.add_listener([target = panel.self()] { target->set_active(false); });
+  return close;
 }
 
 void place_in_overlay(engine::game_object& object, engine::layout::anchor where, float width) {

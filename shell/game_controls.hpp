@@ -21,9 +21,14 @@ engine::ref<engine::text> game_label(engine::game_object& parent, const std::str
 // A button whose caption is its child label.
 engine::ref<engine::button> game_button(engine::game_object& parent, const std::string& name,
                                         const std::string& caption);
-// A panel on a paper-coloured ground, laid out by `arrange`; shown or hidden from the start.
+// A panel on a paper-coloured ground, laid out by `arrange`; shown or hidden from the start. One
+// placed in a parent that overlays its children (the game canvas, the game plane) is drawn over
+// the screen and covers what lies beneath it while it is shown.
 engine::ref<engine::game_object> game_panel(engine::game_object& parent, const std::string& name, bool shown,
                                             engine::layout::kind arrange = engine::layout::kind::column);
+// A button on a panel that closes it and changes nothing else: the way out of a panel.
+engine::ref<engine::button> game_close_button(engine::game_object& panel, const std::string& name,
+                                              const std::string& caption);
 // Places an object in its overlay parent at an anchor, at a width (0 sizes it to its content).
 void place_in_overlay(engine::game_object& object, engine::layout::anchor where, float width = 0);
 // A scrolling area of a given height with its content object; returns the scroll view.

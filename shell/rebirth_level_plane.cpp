@@ -20,6 +20,9 @@ namespace {
 // top level, and the two selection marks (the second with the next level's number).
 enum card_child : int { name_label, effect_label, level_label, level_zero_mark, top_level_mark, selected_mark, next_level_mark };
 
+// What the price label shows while no level is chosen.
+const std::string no_price = "0";
+
 engine::text& label_of(engine::game_object& card, card_child at) {
   return card.child(at)->get_component_in_children<engine::text>(true).get();
 }
@@ -56,7 +59,7 @@ void main_manager::open_rebirth_level_plane(bool is_restart) {
       card->child(selected_mark)->set_active(true);
       card->child(next_level_mark)->set_active(true);
       label_of(*card, next_level_mark).value = std::to_string(n + 1);
-      need_rebirth_level_soul_fragment_text->value = n < count ? std::to_string(checked_at(kind.money, n)) : "0";
+      need_rebirth_level_soul_fragment_text->value = n < count ? std::to_string(checked_at(kind.money, n)) : no_price;
     }
   }
   rebirth_level_plane->set_active(true);
@@ -68,7 +71,7 @@ void main_manager::select_rebirth_level(int id, int level) {
     now_select_rebirth_level = id;
   } else {
     now_select_rebirth_level = no_rebirth_level_selected;
-    need_rebirth_level_soul_fragment_text->value = "0";
+    need_rebirth_level_soul_fragment_text->value = no_price;
   }
   open_rebirth_level_plane(false);
   rebirth_level_sure_button->on_click.remove_all_listeners();
@@ -93,7 +96,7 @@ void main_manager::buy_rebirth_level(int id, int level) {
   player_data::save(record);
   player_data::save_rebirth_level(id, level + 1);
   global_tips("解锁成功", 0);
-  need_rebirth_level_soul_fragment_text->value = "0";
+  need_rebirth_level_soul_fragment_text->value = no_price;
   now_select_rebirth_level = no_rebirth_level_selected;
   rebirth_level_sure_button->on_click.remove_all_listeners();
   open_rebirth_level_plane(true);

@@ -170,7 +170,7 @@ void menu::show_combo_handbook() {
     if (holds(record.combo_handbook_data, i + 1)) {
       add_row("<size=100>" + number + "." + entry.name + "</size>\n效果:" + entry.info + "\n组合:" + entry.combo);
     } else {
-      add_row("<size=100>" + number + ".???</size>\n效果:???\n组合:" + entry.combo);
+      add_row("<size=100>" + number + ".?\?\?</size>\n效果:?\?\?\n组合:" + entry.combo);
     }
   }
 }
@@ -188,7 +188,7 @@ void menu::show_achievement_handbook() {
     if (known) {
       add_row(head + "</size></color>    <size= 100>" + entry.name + " </size>" + kind + "\n\n\n解锁条件:" + entry.info);
     } else {
-      add_row(head + "</size></color>    <size=100>???</size>" + kind + "\n\n\n解锁条件:" + entry.info);
+      add_row(head + "</size></color>    <size=100>?\?\?</size>" + kind + "\n\n\n解锁条件:" + entry.info);
     }
   }
 }

@@ -81,6 +81,32 @@ TEST_F(headless_session, a_new_life_from_the_title_to_its_first_event) {
   EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("获得散修境界")));
 }
 
+// Each step of a new life covers or closes the one before: the main screen's controls wait under
+// the points panel, and once the life runs no control of the race panel or the trait offer is left.
+TEST_F(headless_session, no_control_of_an_earlier_step_can_be_pressed) {
+  const std::vector<json> answers = play({
+      frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"), click("人族"), frames(2),
+      click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2),
+      {{"cmd", "buttons"}},                                                                    // 10: the points
+      click("随机分配"), click_name("sure_add_point_button"), frames(30), {{"cmd", "buttons"}},  // 14: the life
+      click_name("deskill_button"), click("人族"), click_name("sure_select_deskill_button"),    // 15, 16, 17
+      {{"cmd", "quit"}},
+  });
+  ASSERT_EQ(answers.size(), 19u);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const bool refused = i >= 15 && i <= 17;
+    EXPECT_EQ(answers.at(i).at("ok").get<bool>(), !refused) << i << ": " << answers.at(i).dump();
+  }
+  EXPECT_FALSE(captions(answers.at(10), "sure_add_point_button").empty());
+  for (const char* under : {"next_time_button", "save_data_button", "deskill_button", "man_button"}) {
+    EXPECT_TRUE(captions(answers.at(10), under).empty()) << under << " lies under the points panel";
+  }
+  for (const char* earlier : {"deskill_button", "sure_select_deskill_button", "update_deskill_button", "sure_lock_button",
+                              "cancel_lock_button", "man_button", "special_player_button", "sure_add_point_button"}) {
+    EXPECT_TRUE(captions(answers.at(14), earlier).empty()) << earlier << " is left once the life runs";
+  }
+}
+
 // Under a file-size limit that a life's save is past (ulimit -f), the save fails as on a full disk:
 // the notice says so, nothing half-written is left, and the game answers the next command.
 TEST_F(headless_session, a_save_past_the_file_size_limit_says_it_failed_and_the_game_goes_on) {
@@ -90,14 +116,17 @@ TEST_F(headless_session, a_save_past_the_file_size_limit_says_it_failed_and_the_
           frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"), click("人族"), frames(2),
           click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2), click("随机分配"),
           click_name("sure_add_point_button"), frames(30), click("知道了"), frames(5),  // the life has begun
-          click("存档"), {{"cmd", "advance"}, {"seconds", 1}}, {{"cmd", "texts"}},       // 15, 16, 17
+          // Its first events cover the main screen until they are answered.
+          click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+          click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+          click("存档"), {{"cmd", "advance"}, {"seconds", 1}}, {{"cmd", "texts"}},  // 23, 24, 25
           frames(1), {{"cmd", "quit"}},
       },
       limit);
-  ASSERT_EQ(answers.size(), 20u);
+  ASSERT_EQ(answers.size(), 28u);
   for (const json& a : answers) EXPECT_TRUE(a.at("ok").get<bool>()) << a.dump();
-  EXPECT_THAT(answers.at(17).at("texts").get<std::vector<std::string>>(), ::testing::Contains("存档失败"));
-  EXPECT_EQ(answers.at(18).at("frame"), answers.at(16).at("frame").get<int>() + 1);
+  EXPECT_THAT(answers.at(25).at("texts").get<std::vector<std::string>>(), ::testing::Contains("存档失败"));
+  EXPECT_EQ(answers.at(26).at("frame"), answers.at(24).at("frame").get<int>() + 1);
   const auto life_folder = folder / "data" / "game_data" / "save_data1";
   EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin"));
   EXPECT_FALSE(std::filesystem::exists(life_folder / "savedate.bin.saving"));

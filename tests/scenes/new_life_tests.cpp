@@ -264,6 +264,71 @@ TEST_F(new_life, confirming_the_picks_gives_the_traits_and_shows_the_main_screen
   EXPECT_TRUE(offer_panels().add_point_plane->active_self());
 }
 
+TEST_F(new_life, each_step_closes_when_the_next_opens) {
+  const auto steps = [this] {
+    const game::new_life_panels& n = offer_panels();
+    return std::vector<bool>{n.select_race_plane->active_self(), n.special_player_plane->active_self(),
+                             n.select_deskill_plane->active_self(), n.lock_deskill_plane->active_self()};
+  };
+  set_fragments(100);
+  press(offer_panels().special_player_button);
+  EXPECT_THAT(steps(), ElementsAre(false, true, false, false));
+  press(offer_panels().spe_back_button);
+  EXPECT_THAT(steps(), ElementsAre(true, false, false, false));
+  press(offer_panels().man_button);
+  EXPECT_THAT(steps(), ElementsAre(false, false, true, false));
+  pick(offer().at(0));
+  press(offer_panels().update_deskill_button);
+  EXPECT_THAT(steps(), ElementsAre(false, false, false, true));
+  press(offer_panels().cancel_lock_button);
+  EXPECT_THAT(steps(), ElementsAre(false, false, true, false));
+  press(offer_panels().sure_select_deskill_button);
+  EXPECT_THAT(steps(), ElementsAre(false, false, false, false));
+  EXPECT_TRUE(offer_panels().add_point_plane->active_self());
+}
+
+TEST_F(new_life, the_locks_cancel_charges_nothing_and_keeps_the_picks_even_when_the_balance_is_short) {
+  set_fragments(20);  // a re-roll, not a lock of one trait (45)
+  press(offer_panels().man_button);
+  const auto offered = offer();
+  const auto plain = std::find_if(offered.begin() + 1, offered.end(),
+                                  [this](int id) { return !trait(id).is_special && trait(id).point >= 0; });
+  ASSERT_NE(plain, offered.end());
+  pick(*plain);
+  press(offer_panels().update_deskill_button);
+  press(offer_panels().sure_lock_button);
+  EXPECT_TRUE(offer_panels().lock_deskill_plane->active_self()) << "too few fragments: the lock is refused";
+  press(offer_panels().cancel_lock_button);
+  EXPECT_FALSE(offer_panels().lock_deskill_plane->active_self());
+  EXPECT_TRUE(offer_panels().select_deskill_plane->active_self());
+  EXPECT_EQ(fragments(), 20);
+  EXPECT_EQ(offer(), offered);
+  EXPECT_THAT(offer_panels().select_deskill_list, ElementsAre(*plain));
+  EXPECT_TRUE(offer_panels().lock_deskill.empty());
+}
+
+TEST_F(new_life, the_point_label_shows_what_is_left_after_clearing_and_after_a_locked_reroll) {
+  const auto left = [this] { return std::stoi(offer_panels().point_text->value); };
+  set_fragments(100);
+  press(offer_panels().man_button);
+  const auto offered = offer();
+  const auto costly = std::find_if(offered.begin() + 1, offered.end(), [this](int id) {
+    return !trait(id).is_special && trait(id).point > 0 && trait(id).point <= 10;
+  });
+  ASSERT_NE(costly, offered.end());
+  pick(*costly);
+  EXPECT_EQ(left(), 10 - trait(*costly).point);
+  press(offer_panels().clear_deskill_select_button);
+  EXPECT_TRUE(offer_panels().select_deskill_list.empty());
+  EXPECT_EQ(left(), 10);
+
+  pick(*costly);
+  press(offer_panels().update_deskill_button);
+  press(offer_panels().sure_lock_button);
+  ASSERT_THAT(offer_panels().select_deskill_list, ElementsAre(*costly)) << "the locked trait comes back picked";
+  EXPECT_EQ(left(), 10 - trait(*costly).point);
+}
+
 // A life whose picks are set and whose points wait: the points panel of the screen.
 struct life_start : new_life {
   game::add_point_system& points() const { return offer_panels().add_point_plane->get_component<game::add_point_system>().get(); }
@@ -289,6 +354,21 @@ TEST_F(life_start, traits_56_and_54_give_55_points_a_season_and_the_points_land_
   EXPECT_EQ(p().can_study_body_art_skill.size(), 3u);
   EXPECT_EQ(sp().now_place, 0);
   EXPECT_FALSE(offer_panels().all_deskill.has_value());
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(life_start, no_control_of_the_new_life_is_left_to_press_once_the_life_runs) {
+  confirm_traits({});
+  press(points().sure_add_point_button);
+  rt.frames(1);
+  EXPECT_TRUE(rows().empty()) << "the offer's rows go with the trait list they read";
+  const game::new_life_panels& n = offer_panels();
+  for (const auto& control : {n.man_button, n.sprite_button, n.doll_button, n.special_player_button,
+                              n.sure_select_deskill_button, n.update_deskill_button, n.clear_deskill_select_button,
+                              n.sure_lock_button, n.cancel_lock_button, n.sure_spe_p_button}) {
+    SCOPED_TRACE(control->object().path());
+    EXPECT_TRUE(rt.check_input({engine::input_event::kind::click, control->object().id()}).has_value());
+  }
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
@@ -370,7 +450,10 @@ TEST_F(action_panel, shows_its_fixed_entries_and_a_paid_activity_opens_its_event
   EXPECT_EQ(sp().ac_point, 210);
   EXPECT_THAT(open_ids(), Contains(388));
   EXPECT_TRUE(actions().ac_plane->active_self()) << "the panel is built again";
-  // A year's training needs the whole pool.
+  // A year's training needs the whole pool; the event opened above is closed first, since it
+  // covers the panel.
+  engine::destroy(panels().front()->object().self());
+  rt.frames(1);
   actions().ac_plane->set_active(false);
   rt.frames(1);
   actions().display_ac_plane();
@@ -440,6 +523,28 @@ TEST_F(travel, costs_five_within_the_region_fifteen_outside_and_nothing_to_stay)
   EXPECT_TRUE(seen("你已经在这个地方了"));
   EXPECT_EQ(sp().ac_point, 220);
   EXPECT_FALSE(map_panels().move_place_ask_plane->active_self());
+}
+
+TEST_F(travel, a_journey_closes_the_place_list_and_shows_or_hides_the_action_panel_for_the_new_place) {
+  game::map_tool::move("中州", 0);
+  const auto journey = [this](std::size_t region, int row) {
+    choose_region(region);
+    press(places()->child(row)->get_component<engine::button>());
+    press(map_panels().sure_move_button);
+  };
+  ASSERT_FALSE(actions().ac_plane->active_self());
+  journey(0, 1);
+  EXPECT_EQ(sp().now_place, sp().zhongzhou_map.at(1));
+  EXPECT_FALSE(map_panels().move_place_ask_plane->active_self());
+  EXPECT_FALSE(map_panels().small_map_plane->active_self());
+  EXPECT_TRUE(map_panels().big_map_plane->active_self());
+  EXPECT_TRUE(actions().ac_plane->active_self()) << "a hidden action panel opens for the new place";
+
+  journey(1, 0);
+  EXPECT_EQ(sp().now_stay_zhouname, "岚州");
+  EXPECT_FALSE(actions().ac_plane->active_self()) << "a shown one is put away";
+  EXPECT_FALSE(map_panels().small_map_plane->active_self());
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the_pity) {

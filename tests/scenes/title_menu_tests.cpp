@@ -122,7 +122,7 @@ TEST_F(title_menu, the_combination_tab_skips_two_entries_and_numbers_the_rest) {
   menu().show_combo_handbook();
   const auto shown_rows = rows();
   ASSERT_EQ(shown_rows.size(), 13u);  // 15 entries, the 7th and 8th kept secret
-  EXPECT_EQ(shown_rows.at(0), "<size=100>1.???</size>\n效果:???\n组合:知天命+天命之人+天眼");
+  EXPECT_EQ(shown_rows.at(0), "<size=100>1.?\?\?</size>\n效果:?\?\?\n组合:知天命+天命之人+天眼");
   EXPECT_EQ(shown_rows.at(6),
             "<size=100>7.儒将</size>\n效果:将门的胆气与书香的机变,让你在败局中总能全身而退。\n组合:将门之后+书香门第");
 }
@@ -135,10 +135,10 @@ TEST_F(title_menu, the_achievement_tab_knows_achievements_by_place_and_endings_b
   click("achievement_button");
   const auto shown_rows = rows();
   ASSERT_EQ(shown_rows.size(), 27u);
-  EXPECT_EQ(shown_rows.at(0), "<color=#c8ff99><size=170>1</size></color>    <size=100>???</size>\n\n\n解锁条件:第一次走完一生。");
+  EXPECT_EQ(shown_rows.at(0), "<color=#c8ff99><size=170>1</size></color>    <size=100>?\?\?</size>\n\n\n解锁条件:第一次走完一生。");
   EXPECT_EQ(shown_rows.at(2), "<color=#c8ff99><size=170>3</size></color>    <size= 100>肉身成圣 </size>\n\n\n解锁条件:以体术登临飞升之境。");
   EXPECT_EQ(shown_rows.at(25),
-            "<color=#c8ff99><size=170>26</size></color>    <size=100>???</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
+            "<color=#c8ff99><size=170>26</size></color>    <size=100>?\?\?</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
             "入鬼众,永为幽冥之客。");
   EXPECT_EQ(shown_rows.at(26),
             "<color=#c8ff99><size=170>27</size></color>    <size= 100>天庭封神 </size>\n<size=70>(结局成就)</size>\n\n\n"

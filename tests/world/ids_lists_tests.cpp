@@ -120,7 +120,8 @@ std::vector<declaration> read_declarations(const std::string& header) {
       continue;
     }
     if (statement.empty() && line.rfind("inline constexpr", 0) != 0) continue;
-    statement += (statement.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+    if (!statement.empty()) statement += ' ';
+    statement += line.substr(line.find_first_not_of(' '));
     if (statement.back() != ';') continue;
     statement = std::regex_replace(statement, std::regex(R"(\s+)"), " ");
     if (std::regex_match(statement, match, head)) {
