@@ -146,6 +146,26 @@ async function pressFree(page, name) {
   throw new Error(`failed: no ${name} to press`);
 }
 
+// Answers what is open over the game screen (events, tutorials, the year's confirmation) as a
+// person does, taking the first event box it meets as a screenshot; says whether it met one.
+async function answerWhatIsOpen(page, sawEvent) {
+  for (let presses = 0; presses < 40; presses += 1) {
+    const open = await page.evaluate(() => [...document.querySelectorAll("#screen .tray > .node.popup")]
+      .filter((el) => el.getClientRects().length > 0).length);
+    if (!open) break;
+    if (!sawEvent && await page.locator(`${byName("event_system")}:visible`).count()) {
+      sawEvent = true;
+      await looksRight(page, "phone_event", "an event box stands in the screen, over the commands");
+    }
+    const answer = await page.evaluate(() => ["sure_next_time", "close_button", "select_button"].find((name) =>
+      [...document.querySelectorAll(`[data-name="${name}"]`)].some((el) => el.getClientRects().length > 0 &&
+        !el.classList.contains("covered") && !el.classList.contains("disabled"))));
+    if (answer) await pressFree(page, answer);
+    else await page.waitForTimeout(200);
+  }
+  return sawEvent;
+}
+
 await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", "11"], 200, async ({ page, url }) => {
   mkdirSync(artifacts, { recursive: true });
   await page.setViewportSize({ width: 390, height: 844 });
@@ -201,26 +221,14 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", "11"],
   await page.waitForFunction((selector) => document.querySelector(selector)?.textContent.startsWith("当前位置:"),
     labelOf("now_stay_name"), { timeout: 10_000 });
   await looksRight(page, "phone_game", "the game screen's controls stand apart");
+  // The events the life opens with cover the commands until they are answered.
+  let sawEvent = await answerWhatIsOpen(page, false);
   await pressFree(page, "next_time_button");
   await page.waitForTimeout(300);
   if (await page.locator(`${byName("sure_next_time")}:visible`).count()) {
     await looksRight(page, "phone_next_year", "the year's confirmation stands in the screen, over the commands");
   }
-  let sawEvent = false;
-  for (let presses = 0; presses < 40; presses += 1) {
-    const open = await page.evaluate(() => [...document.querySelectorAll("#screen .tray > .node.popup")]
-      .filter((el) => el.getClientRects().length > 0).length);
-    if (!open) break;
-    if (!sawEvent && await page.locator(`${byName("event_system")}:visible`).count()) {
-      sawEvent = true;
-      await looksRight(page, "phone_event", "an event box stands in the screen, over the commands");
-    }
-    const answer = await page.evaluate(() => ["sure_next_time", "close_button", "select_button"].find((name) =>
-      [...document.querySelectorAll(`[data-name="${name}"]`)].some((el) => el.getClientRects().length > 0 &&
-        !el.classList.contains("covered") && !el.classList.contains("disabled"))));
-    if (answer) await pressFree(page, answer);
-    else await page.waitForTimeout(200);
-  }
+  sawEvent = await answerWhatIsOpen(page, sawEvent);
   check(true, `the year ran on${sawEvent ? ", through an event" : ""}`);
   const header = await page.evaluate(() => document.querySelector('[data-name="main_menu"]').getBoundingClientRect().top);
   check(header >= 0, `the header's first line is in the screen (top ${header})`);
