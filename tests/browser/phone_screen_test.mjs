@@ -9,7 +9,8 @@ import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, startGame } from "./harness.mjs";
+import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, startGame, watchSockets } from "./harness.mjs";
+import { pressNamedWithin } from "./presses.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
@@ -123,28 +124,8 @@ async function press(page, name) {
   await page.waitForTimeout(200);
 }
 
-// Presses the first shown, enabled button of that name under no cover; tutorials that open on
-// the way are closed first.
-async function pressFree(page, name) {
-  for (let tries = 0; tries < 100; tries += 1) {
-    const id = await page.evaluate(([wanted]) => {
-      const free = [...document.querySelectorAll("#screen .node.button")].filter((el) =>
-        !el.classList.contains("disabled") && !el.classList.contains("covered") && !el.closest("[inert]") &&
-        el.getClientRects().length > 0);
-      return (free.find((el) => el.dataset.name === wanted) || free.find((el) => el.dataset.name === "close_button"))
-        ?.dataset.id + "|" + (free.find((el) => el.dataset.name === wanted) ? "wanted" : "close");
-    }, [name]);
-    const [found, kind] = id.split("|");
-    if (found !== "undefined") {
-      await page.click(`[data-id="${found}"]`, { timeout: 10_000 });
-      await page.waitForTimeout(200);
-      if (kind === "wanted") return;
-    } else {
-      await page.waitForTimeout(100);
-    }
-  }
-  throw new Error(`failed: no ${name} to press`);
-}
+// A control pressed as a person does, once it is free; a tutorial over it is closed first.
+const pressFree = (page, name) => pressNamedWithin(page, name, 20_000);
 
 // Answers what is open over the game screen (events, tutorials, the year's confirmation) as a
 // person does, taking the first event box it meets as a screenshot; says whether it met one.
@@ -169,6 +150,7 @@ async function answerWhatIsOpen(page, sawEvent) {
 await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", "11"], 200, async ({ page, url }) => {
   mkdirSync(artifacts, { recursive: true });
   await page.setViewportSize({ width: 390, height: 844 });
+  await watchSockets(page);
   await page.goto(url);
   await page.waitForSelector(byName("player_type_plane"), { timeout: 10_000 });
   await looksRight(page, "phone_title_first_run", "the first-run question and name box stand in the screen, apart from the title's controls");
