@@ -68,6 +68,8 @@ void build_commands(game_base_ui& ui, engine::game_object& view) {
 // What stays in front of every event panel: the time overlay and the year's confirmation.
 void build_front_layer(game_base_ui& ui, engine::game_object& game_plane) {
   auto front = game_plane.add_child("front_layer");
+  // Its two panels stack: the year's question, built over the time overlay, covers the screen.
+  front->add_component<layout>()->arrange = layout::kind::overlay;
   place_in_overlay(*front, layout::anchor::middle_center, 300);
   auto overlay = game_panel(*front, "season_run_plane", false);
   ui.season_run_plane = overlay;

@@ -90,6 +90,9 @@ const std::vector<cover_case>& cover_cases() {
        [](panel_cover& t) {
          return panel_cover::button_on(t.panel<game::selling_panels>().god_item_add_plane, "close_god_item_add_button");
        }},
+      {"the year's question", [](panel_cover& t) { t.press(t.ui().next_time_button); },
+       [](panel_cover& t) { return t.ui().next_time_ask_plane; }, next_year,
+       [](panel_cover& t) { return panel_cover::button_on(t.ui().next_time_ask_plane, "answers/cancel"); }},
       {"the furnace", [](panel_cover& t) { show(t.panel<game::alchemy_panel>().liandan_plane); },
        [](panel_cover& t) { return t.panel<game::alchemy_panel>().liandan_plane; }, next_year,
        [](panel_cover& t) { return t.panel<game::alchemy_panel>().close_liandan_button; }},
