@@ -214,4 +214,27 @@ TEST_F(pickers, the_planting_chain_goes_from_the_insect_to_the_character) {
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
+// A character pick whose callback asks for one of that character's items: the item picker it
+// opened stays on screen with its callback pending, though a character row closes the panel.
+TEST_F(pickers, a_picker_opened_by_a_callback_stays_open_with_its_callback) {
+  auto mark = std::make_shared<game::player>();
+  mark->id = 8;
+  mark->name = "洛雪合";
+  const auto purse = stack(5, item_type::wupin, 1, "钱袋");
+  mark->bag = {purse};
+  std::shared_ptr<item> taken;
+  auto& pk = picker();
+  pk.display_select_player_plane({mark}, false, true, [&](std::shared_ptr<game::player> who) {
+    pk.display_select_item_plane(who->bag, {}, false, true, [&](std::shared_ptr<item> i) { taken = i; }, false, false,
+                                 std::nullopt, true, true);
+  });
+  rt.frames(1);
+  pick(mark->_name());
+  EXPECT_TRUE(shown());
+  EXPECT_THAT(captions(), ElementsAre("取消", purse->_name()));
+  pick(purse->_name());
+  EXPECT_EQ(taken, purse);
+  EXPECT_FALSE(shown());
+}
+
 }  // namespace
