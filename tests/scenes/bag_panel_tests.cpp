@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_event.hpp"
 #include "engine/ui/image.hpp"
 #include "game_scene_fixture.hpp"
 #include "panels/bag_panel.hpp"
@@ -192,6 +193,26 @@ TEST_F(bag, only_the_players_own_stacks_are_used) {
   EXPECT_TRUE(seen("这件物品已不在你的包裹中"));
   EXPECT_EQ(stone->num, 2);
   EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(bag, the_bag_covers_the_screen_and_its_close_control_leaves_it_as_it_was) {
+  const auto pressable = [this](const engine::ref<engine::button>& control) {
+    return !rt.check_input({engine::input_event::kind::click, control->object().id()}).has_value();
+  };
+  const auto stone = stack(3, item_type::lingbao, 2, "玄铁");
+  p().bag = {stone};
+  open_bag_of(ui().p);
+  press_row(stone);
+  EXPECT_FALSE(pressable(ui().next_time_button));
+  const auto close_info = panel().bag_item_info_plane->find("bag_item_info_actions/close_bag_item_info_button")->get_component<engine::button>();
+  press(close_info);
+  EXPECT_FALSE(panel().bag_item_info_plane->active_self());
+  EXPECT_TRUE(panel().bag_plane->active_self());
+  press(panel().bag_plane->find("close_bag_button")->get_component<engine::button>());
+  EXPECT_FALSE(panel().bag_plane->active_self());
+  EXPECT_TRUE(pressable(ui().next_time_button));
+  EXPECT_EQ(stone->num, 2);
+  EXPECT_THAT(p().bag, ElementsAre(stone));
 }
 
 }  // namespace

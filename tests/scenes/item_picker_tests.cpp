@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input_event.hpp"
 #include "game_scene_fixture.hpp"
 #include "panels/item_picker_panel.hpp"
 
@@ -19,6 +20,9 @@ using game::item_type;
 
 struct pickers : game_scene_test::game_scene_fixture {
   game::item_picker_panel& picker() const { return panel<game::item_picker_panel>(); }
+  bool pressable(const engine::ref<engine::button>& control) const {
+    return !rt.check_input({engine::input_event::kind::click, control->object().id()}).has_value();
+  }
   bool shown() const { return picker().ordinary_select_item_plane->active_self(); }
 
   std::vector<engine::ref<engine::button>> rows() const {
@@ -102,8 +106,10 @@ TEST_F(pickers, a_bag_of_empty_stacks_offers_only_the_asked_rows_and_an_empty_li
   int calls = 0;
   open_items({stack(0, item_type::danyao, 0, "聚灵丹")}, [&](std::shared_ptr<item>) { ++calls; });
   EXPECT_THAT(captions(), ElementsAre("取消", "无"));
+  EXPECT_FALSE(pressable(ui().next_time_button)) << "the picker covers the screen";
   pick("取消");
   EXPECT_FALSE(shown());
+  EXPECT_TRUE(pressable(ui().next_time_button));
   EXPECT_EQ(calls, 0) << "取消 calls nothing";
 
   int earlier = 0;
