@@ -34,11 +34,12 @@ public:
     for (const auto& c : members) c(choice);
   }
   // Replaces the whole list by one member that does nothing.
-  void reset() { members_.assign(1, [](std::shared_ptr<T>) {}); }
+  void reset() { members_.assign(1, nothing); }
   std::size_t size() const { return members_.size(); }
 
 private:
-  std::vector<callback> members_{1, [](std::shared_ptr<T>) {}};
+  static void nothing(std::shared_ptr<T>) {}
+  std::vector<callback> members_ = std::vector<callback>(1, nothing);
 };
 
 // The item picker and the character picker, which share one panel: events and other panels ask
