@@ -97,6 +97,8 @@ TEST_F(special, single_hits_by_element_take_their_damage_from_their_own_source) 
       {sk::fenghuang_yuhuo, {1.0f}, element::fire, 300, "300", none},
       {sk::zhuque_13, {2.0f}, element::fire, 400, "400",  // 2 x (300 - 100)
        [](special&, fight_character& t) { t.fire = 100; }},
+      {sk::zhuque_13, {2.0f}, element::fire, 0.1f, "0.1",  // a hotter foe: below nothing, floored
+       [](special&, fight_character& t) { t.fire = 400; }},
       {sk::bingfeng_qianli, {0.01f}, element::water, 1000, "1000", none},  // 1 % of 100000
       {sk::hehuan_dizi_b, {2.0f}, element::wood, 0, "0", none},  // no hehuan realm: no charm
       {sk::baimei_shixin, {2.0f}, element::wood, 100, "100",  // 2 x charm 50

@@ -138,13 +138,13 @@ TEST_F(battle_flow, a_lost_judgement_returns_to_the_outcome_and_a_lost_fight_end
 // transformation's loss to the record is saved with the life, and the log ends on the outcome.
 TEST_F(battle_flow, a_battle_of_special_skills_keeps_the_transformations_loss_and_ends_the_log_on_its_outcome) {
   battle().skip_fight_pain_toggle->set_is_on(true);
-  battle().auto_fight_toggle->set_is_on(true);
-  battle().ask_auto_fight_toggle->set_is_on(false);
+  battle().auto_fight_toggle->set_is_on(false);
   p().skill.clear();
   game::skill::add_skills(p(), std::vector<int>{game::ids::skill::bianshen_18, game::ids::skill::yingwei_35});
   ui().enemys.clear();
   const auto foe = ui().creat_a_enemy("剑冢守卫", false, 1500, 1500, game::race::man, game::gender_type::male,
                                       game::element::gold, game::team_type::none);
+  foe->change_jingjie(game::team_type::none, 6);
   foe->skill.clear();
   game::skill::add_skill(*foe, game::ids::skill::yingwei_34, 1);
   const int body_art = p().body_art;
@@ -153,7 +153,19 @@ TEST_F(battle_flow, a_battle_of_special_skills_keeps_the_transformations_loss_an
   ui().creat_event(-2);
   rt.frames(1);
   ASSERT_TRUE(ui().fight_plane->active_self()) << first_error();
-  fight_it_out();
+  // The player's turns through the command menu: the transformation first, then the sweep.
+  for (int i = 0; i < 600 && rows() != std::vector<std::string>{"返回"} &&
+                  rows() != std::vector<std::string>{"结束转生"};
+       ++i) {
+    const auto shown = rows();
+    for (const char* art : {"魔化", "阳剑"}) {
+      if (std::find(shown.begin(), shown.end(), art) == shown.end()) continue;
+      press_row(art);
+      press_row(rows().front());  // the only target: the player himself, or the foes' whole side
+      break;
+    }
+    rt.advance(0.2);
+  }
   const std::string log = battle().log_text();
   EXPECT_THAT(log, HasSubstr("使用魔化[LV1]使自己"));
   EXPECT_THAT(log, HasSubstr("使用阳剑[LV1]造成伤害"));
