@@ -31,7 +31,8 @@ float value_at(const skill& s, std::size_t i) { return s.skill_values.at(i); }
 
 // A figure in the colour of its element; physical figures are grey.
 std::string figure(float v, element e) {
-  return e == element::physical ? process_color::grey(general_float_text(v)) : process_color::purple(general_float_text(v), e);
+  return e == element::physical ? process_color::grey(general_float_text(v))
+                                : process_color::purple(general_float_text(v), e);
 }
 
 std::string green_figure(float v) { return process_color::green(general_float_text(v)); }
@@ -137,7 +138,8 @@ void holy_flame_spreads(action& a, float dealt) {
 
 void drink_life(action& a, float dealt) {
   const float healed = a.actor.recovery(std::min(a.v(1) * a.actor.max_hp, 1000.0f));
-  a.main_line(a.opening(a.target) + "造成" + figure(dealt, element::wood) + "伤害并回复" + green_figure(healed) + "生命");
+  a.main_line(a.opening(a.target) + "造成" + figure(dealt, element::wood) + "伤害并回复" + green_figure(healed) +
+              "生命");
 }
 
 void break_guard(action& a, float dealt) {
@@ -263,8 +265,8 @@ void draining_strikes(action& a) {
     a.line(compose("{0}[LV{1}]造成{2}伤害并恢复{3}生命",
                    {a.name(), level_of(a.s), figure(dealt, element::wood), general_float_text(healed)}));
   }
-  const bool sword_case = item::check_have_item(checked(a.actor.this_player).bag, ids::item::fabao::qinghe_jianxia.id,
-                                                item_type::fabao, 1);
+  const bool sword_case =
+      item::check_have_item(checked(a.actor.this_player).bag, ids::item::fabao::qinghe_jianxia.id, item_type::fabao, 1);
   if (!sword_case && standing(a.target)) a.actor.jianyi_effect(a.target);
 }
 
@@ -340,12 +342,14 @@ void butterfly_swarm(action& a) {
 void feed_the_gu(action& a) {
   float damage = 0.9f * a.actor.strong_attack;
   player& record = checked(a.actor.this_player);
-  const ids::item_id insects[] = {ids::item::poisonous_insects::yicai_xingdie_gu, ids::item::poisonous_insects::qingfu_gu,
-                                  ids::item::poisonous_insects::qingchan_gu, ids::item::poisonous_insects::jinsi_gu};
+  const ids::item_id insects[] = {ids::item::poisonous_insects::yicai_xingdie_gu,
+                                  ids::item::poisonous_insects::qingfu_gu, ids::item::poisonous_insects::qingchan_gu,
+                                  ids::item::poisonous_insects::jinsi_gu};
   for (const ids::item_id insect : insects) {
     int c = 0;
     for (const auto& stack : record.bag) {
-      if (checked(stack).item_Type == insect.kind && stack->id == insect.id) c = add_clamped(c, static_cast<int>(stack->rank));
+      if (checked(stack).item_Type == insect.kind && stack->id == insect.id)
+        c = add_clamped(c, static_cast<int>(stack->rank));
     }
     if (c <= 0) continue;
     const std::string twice = std::to_string(static_cast<std::int64_t>(c) * 2);
@@ -408,7 +412,8 @@ const std::vector<handled>& handlers() {
       {{sk::yinlei_jue},
        [](action& a) {
          a.battle.load_strong_bullet();
-         a.main_line(compose("{0}使用{1}[LV{2}]使自己下一次射击造成1.5倍伤害", {a.actor.name(), a.name(), level_of(a.s)}));
+         a.main_line(
+             compose("{0}使用{1}[LV{2}]使自己下一次射击造成1.5倍伤害", {a.actor.name(), a.name(), level_of(a.s)}));
        }},
       {{sk::gui_shiti, sk::gui_shiqi, sk::gui_sanqi, sk::gui_pojia},
        [](action& a) {

@@ -95,18 +95,34 @@ TEST_F(special, single_hits_by_element_take_their_damage_from_their_own_source) 
   const std::vector<single_case> cases = {
       {sk::lieyan_zhang, {0.5f}, element::fire, 150, "150", none},  // 0.5 x 300 fire points
       {sk::fenghuang_yuhuo, {1.0f}, element::fire, 300, "300", none},
-      {sk::zhuque_13, {2.0f}, element::fire, 400, "400",  // 2 x (300 - 100)
+      {sk::zhuque_13,
+       {2.0f},
+       element::fire,
+       400,
+       "400",  // 2 x (300 - 100)
        [](special&, fight_character& t) { t.fire = 100; }},
-      {sk::zhuque_13, {2.0f}, element::fire, 0.1f, "0.1",  // a hotter foe: below nothing, floored
+      {sk::zhuque_13,
+       {2.0f},
+       element::fire,
+       0.1f,
+       "0.1",  // a hotter foe: below nothing, floored
        [](special&, fight_character& t) { t.fire = 400; }},
       {sk::bingfeng_qianli, {0.01f}, element::water, 1000, "1000", none},  // 1 % of 100000
-      {sk::hehuan_dizi_b, {2.0f}, element::wood, 0, "0", none},  // no hehuan realm: no charm
-      {sk::baimei_shixin, {2.0f}, element::wood, 100, "100",  // 2 x charm 50
+      {sk::hehuan_dizi_b, {2.0f}, element::wood, 0, "0", none},            // no hehuan realm: no charm
+      {sk::baimei_shixin,
+       {2.0f},
+       element::wood,
+       100,
+       "100",  // 2 x charm 50
        [](special& s, fight_character&) {
          s.p().change_jingjie(game::team_type::hehuan, 1);
          s.p().find_jingjie(game::team_type::hehuan)->meishu = 50;
        }},
-      {sk::hehuan_dizi_a, {2.0f}, element::wood, 110, "110",  // the coins add a tenth
+      {sk::hehuan_dizi_a,
+       {2.0f},
+       element::wood,
+       110,
+       "110",  // the coins add a tenth
        [](special& s, fight_character&) {
          s.p().change_jingjie(game::team_type::hehuan, 1);
          s.p().find_jingjie(game::team_type::hehuan)->meishu = 50;
@@ -133,8 +149,7 @@ TEST_F(special, single_hits_by_element_take_their_damage_from_their_own_source) 
     c.setup(*this, *target);
     use(c.id, c.values, target);
     EXPECT_NEAR(lost(*target), c.damage, 0.05f);
-    const std::string figure =
-        c.e == element::physical ? game::process_color::grey(c.shown) : purple(c.shown, c.e);
+    const std::string figure = c.e == element::physical ? game::process_color::grey(c.shown) : purple(c.shown, c.e);
     EXPECT_EQ(line0(), opening(*target, c.id) + "造成" + figure + "伤害");
   }
 }
@@ -283,8 +298,8 @@ TEST_F(special, the_butterflies_bite_a_share_of_each_foes_life_and_heal_the_firs
     EXPECT_FLOAT_EQ(actor->hp, 100.0f);  // the actor keeps no butterflies: the keeper heals
     EXPECT_FLOAT_EQ(keeper->hp, std::min(100.0f + 2.0f * c.bitten, keeper->max_hp));
     EXPECT_EQ(battle().display_string.back(), actor->name() + "给" + keeper->name() + "治愈了" +
-                                                   game::process_color::green(game::general_float_text(2 * c.bitten)) +
-                                                   "生命");
+                                                  game::process_color::green(game::general_float_text(2 * c.bitten)) +
+                                                  "生命");
   }
 }
 
@@ -350,7 +365,8 @@ TEST_F(special, ghost_intent_sums_the_levels_of_the_actors_own_ghosts_and_the_ab
   EXPECT_NEAR(lost(*target), 50.0f + 30.0f + 40.0f, 0.05f);
   const auto& lines = battle().display_string;
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_THAT(lines.at(1), HasSubstr("因为万鬼极渊对" + target->name() + "造成" + purple("30", element::water) + "伤害"));
+  EXPECT_THAT(lines.at(1),
+              HasSubstr("因为万鬼极渊对" + target->name() + "造成" + purple("30", element::water) + "伤害"));
   EXPECT_THAT(lines.at(2), HasSubstr(purple("40", element::water)));
 }
 
