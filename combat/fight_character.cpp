@@ -12,6 +12,7 @@
 #include "world/ids/buff.hpp"
 #include "world/ids/deskill.hpp"
 #include "world/ids/item.hpp"
+#include "world/ids/npc.hpp"
 #include "world/ids/partner.hpp"
 #include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
@@ -214,7 +215,7 @@ void fight_character::keep_an_active_skill() {
 
 std::shared_ptr<fight_character> fight_character::whole_side(const std::string& words) {
   auto record = player::creat_player();
-  record->id = -11;
+  record->id = ids::fighter::made;
   record->name = words;
   return std::make_shared<fight_character>(record, all_targets_team, true);
 }
@@ -323,7 +324,7 @@ void fight_character::god_item_start() {
   const int level = god_item_value_class::get_level(checked(this_player), now_god_item);
   auto helper = player::creat_player();
   // A made-up fighter: the main player's own rules must not fire for it.
-  helper->id = -11;
+  helper->id = ids::fighter::made;
   helper->this_race = race::god;
   helper->gender = gender_type::female;
   helper->skill.clear();

@@ -13,6 +13,7 @@
 #include "world/ids/deskill.hpp"
 #include "world/ids/fight.hpp"
 #include "world/ids/item.hpp"
+#include "world/ids/npc.hpp"
 #include "world/ids/partner.hpp"
 #include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
@@ -135,6 +136,7 @@ void fight_script::add_shanhai_followers(const player& p) {
   const bool sixiang = p.team.shanhaisi_zhiwei == shanhai_sixiangwei;
   for (int i = 0; i < follower_count; ++i) {
     auto follower = player::creat_player();
+    follower->id = ids::fighter::made;
     follower->name = (sixiang ? "四象卫的随从" : "八卦卫的随从") + std::to_string(i);
     int total = 0;
     if (sixiang) {

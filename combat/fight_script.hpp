@@ -104,6 +104,8 @@ class fight_script : public engine::component, public battle_runner {
 
   // ---- Skills (skill_resolver.cpp, special_skills.cpp).
 
+  // What a special skill's rule works with (special_skills.cpp).
+  struct special_action;
   // Resolves one use of sk by the actor on f: the action's lines, its hits and the shared tail.
   void check_skill(const std::shared_ptr<fight_character>& f, const std::shared_ptr<skill>& sk);
 

@@ -5,6 +5,7 @@
 #include "combat/fight_character.hpp"
 #include "combat/fight_script.hpp"
 #include "world/checked.hpp"
+#include "world/ids/npc.hpp"
 #include "world/ids/skill.hpp"
 #include "world/text_format.hpp"
 
@@ -83,7 +84,7 @@ void fight_tool::sort_fightcharacters(std::vector<std::shared_ptr<fight_characte
 void fight_tool::creat_chixuedie(int num, int team) {
   for (int i = 0; i < num; ++i) {
     auto butterfly = player::creat_player();
-    butterfly->id = -11;
+    butterfly->id = ids::fighter::made;
     butterfly->name = "赤血蝶";
     butterfly->this_race = race::man;
     butterfly->change_jingjie(team_type::shiyue, 6);

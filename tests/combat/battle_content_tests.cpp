@@ -41,6 +41,25 @@ TEST_F(battle_content, the_skills_battles_name_exist_and_passives_are_passives) 
   EXPECT_EQ(game::skill::get_skill_by_id(sk::leiting_chui)->skill_small_type, 7);
 }
 
+// The special skills that read a second or third value carry it at every level.
+TEST_F(battle_content, the_special_skills_carry_the_values_their_rules_read) {
+  for (int id : {sk::dali_jingang_zhi, sk::yingwei_34, sk::qinglong_37, sk::fanan_yin, sk::shanhai_dizi_a,
+                 sk::shanhai_dizi_b, sk::kurong_lunzhuan, sk::tianfa, sk::yingsha_shuangjue}) {
+    auto s = game::skill::get_skill_by_id(id);
+    for (int level = 1; level <= 5; ++level) {
+      s->level = level;
+      s->level_up(p());
+      EXPECT_GE(s->skill_values.size(), id == sk::kurong_lunzhuan ? 3u : 2u) << id << " at " << level;
+    }
+  }
+  // Whole-side skills aim at a whole side; the rest of the family at one fighter.
+  for (int id : {sk::yingwei_35, sk::yingsha_shuangjue, sk::chixuedie_ji}) {
+    EXPECT_EQ(game::skill::get_skill_by_id(id)->target_type, game::skill::target_types::enemy_all) << id;
+  }
+  // The firearm is no sword art: a sword kind would raise sword intent and the sword bonuses.
+  EXPECT_NE(game::skill::get_skill_by_id(sk::huochong)->skill_small_type, 0);
+}
+
 // The pack holds every id battles name (the content check walks them); the battle lines also name
 // a few of them by their words, which must match.
 TEST_F(battle_content, the_gear_and_buffs_that_battle_lines_name_carry_those_names) {

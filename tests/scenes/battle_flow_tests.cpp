@@ -3,7 +3,9 @@
 #include "combat/enemy_setup.hpp"
 #include "combat/fight_script.hpp"
 #include "engine/random.hpp"
+#include "persistence/save_date.hpp"
 #include "tests/scenes/game_scene_fixture.hpp"
+#include "world/checked.hpp"
 #include "world/ids/combo.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/fight.hpp"
@@ -130,6 +132,57 @@ TEST_F(battle_flow, a_lost_judgement_returns_to_the_outcome_and_a_lost_fight_end
   press_row("返回");
   EXPECT_FALSE(sp().fight_result);
   EXPECT_THAT(open_ids(), ElementsAre(ev::zhandou_jieguo));
+}
+
+// The player transforms and sweeps the foes' side, the foe answers with its sword rain; the
+// transformation's loss to the record is saved with the life, and the log ends on the outcome.
+TEST_F(battle_flow, a_battle_of_special_skills_keeps_the_transformations_loss_and_ends_the_log_on_its_outcome) {
+  battle().skip_fight_pain_toggle->set_is_on(true);
+  battle().auto_fight_toggle->set_is_on(false);
+  p().skill.clear();
+  game::skill::add_skills(p(), std::vector<int>{game::ids::skill::bianshen_18, game::ids::skill::yingwei_35});
+  ui().enemys.clear();
+  const auto foe = ui().creat_a_enemy("剑冢守卫", false, 1500, 1500, game::race::man, game::gender_type::male,
+                                      game::element::gold, game::team_type::none);
+  foe->change_jingjie(game::team_type::none, 6);
+  foe->skill.clear();
+  game::skill::add_skill(*foe, game::ids::skill::yingwei_34, 1);
+  const int body_art = p().body_art;
+  const int strength = p().strength;
+  ui().fight_id = fight::diaocha_yaoqi;
+  ui().creat_event(-2);
+  rt.frames(1);
+  ASSERT_TRUE(ui().fight_plane->active_self()) << first_error();
+  // The player's turns through the command menu: the transformation first, then the sweep.
+  for (int i = 0; i < 600 && rows() != std::vector<std::string>{"返回"} &&
+                  rows() != std::vector<std::string>{"结束转生"};
+       ++i) {
+    const auto shown = rows();
+    for (const char* art : {"魔化", "阳剑"}) {
+      if (std::find(shown.begin(), shown.end(), art) == shown.end()) continue;
+      press_row(art);
+      press_row(rows().front());  // the only target: the player himself, or the foes' whole side
+      break;
+    }
+    rt.advance(0.2);
+  }
+  const std::string log = battle().log_text();
+  EXPECT_THAT(log, HasSubstr("使用魔化[LV1]使自己"));
+  EXPECT_THAT(log, HasSubstr("使用阳剑[LV1]造成伤害"));
+  EXPECT_THAT(log, HasSubstr("使用阴剑[LV1]造成"));
+  // The outcome is the log's newest line.
+  ASSERT_GE(log.size(), 1u);
+  const std::size_t last = log.rfind('\n', log.size() - 2);
+  const std::string newest = log.substr(last == std::string::npos ? 0 : last + 1);
+  EXPECT_TRUE(newest == "战斗胜利\n" || newest == "战斗失败\n") << newest;
+  EXPECT_EQ(p().body_art, body_art / 2);
+  EXPECT_LT(p().strength, strength);
+
+  ui().save_data();
+  const game::special_value saved = game::save_date::load(1, true);
+  EXPECT_EQ(game::checked(saved.p).body_art, body_art / 2);
+  EXPECT_EQ(saved.p->strength, p().strength);
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(battle_flow, a_defeat_in_a_fight_that_may_not_be_lost_offers_only_the_end) {

@@ -104,6 +104,12 @@ TEST_F(battle_setup, the_shanhai_bureau_sends_followers_by_post) {
   auto own = names_on(0);
   std::sort(own.begin(), own.end());
   EXPECT_THAT(own, ElementsAre(p().name, "八卦卫的随从0", "八卦卫的随从1", "八卦卫的随从2"));
+  // A follower is not the main player: the rules kept for him (his gear of war, his learning, the
+  // sure dodge) look for id 0 on the player's side.
+  for (const auto& f : battle().fight_characters) {
+    if (f->_name.find("的随从") == std::string::npos) continue;
+    EXPECT_NE(f->id, 0) << f->_name;
+  }
 
   p().team.shanhaisi_zhiwei = 4;
   start();

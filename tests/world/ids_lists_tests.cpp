@@ -204,8 +204,8 @@ std::set<named_id> compiled(const List& list) {
   return found;
 }
 
-// A header of world/ids/, the list it ends with, and the constants that bound its ids rather than
-// name one (they have no place in the list).
+// A header of world/ids/, the list it ends with, and the constants that bound its ids or stand for
+// no record of the kind (they have no place in the list).
 struct kind_case {
   const char* header;
   const char* list;
@@ -230,7 +230,7 @@ const std::vector<kind_case>& kinds() {
       {"item.hpp", "all_items", compiled(ids::all_items), {}},
       {"place.hpp", "all_places", compiled(ids::all_places), {}},
       {"partner.hpp", "all_partners", compiled(ids::all_partners), {}},
-      {"npc.hpp", "all_npcs", compiled(ids::all_npcs), {}},
+      {"npc.hpp", "all_npcs", compiled(ids::all_npcs), {"fighter::made"}},
       {"nature.hpp", "all_natures", compiled(ids::all_natures), {}},
       {"life_skill.hpp", "all_life_skills", compiled(ids::all_life_skills), {"life_skill::xundu_max_levels"}},
   };

@@ -62,6 +62,8 @@ inline constexpr item_id kong_yuping{item_type::wupin, 3};
 inline constexpr item_id jiu_xinjian{item_type::wupin, 0};
 // 丹书残卷: offered unless every stack of it in the bag holds more than four.
 inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
+// 铜钱串: the charm arts of the hehuan sect strike a tenth harder.
+inline constexpr item_id tongqian_chuan{item_type::wupin, 5};
 }  // namespace item::wupin
 
 namespace item::fabao {
@@ -178,7 +180,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::danyao::bishui_dan, item::danyao::huadu_dan, item::danyao::npc_bag_last, item::wupin::jianyi_ling,
     item::wupin::lunhui_zhu, item::wupin::wanxiang_xia, item::wupin::yanghun_deng, item::wupin::mo_dao_shi,
     item::wupin::zhan_gu, item::wupin::huozhezi, item::wupin::kong_yuping, item::wupin::jiu_xinjian,
-    item::wupin::danshu_canjuan, item::fabao::tishen_zhiren, item::fabao::bixie_jianxin, item::fabao::wanyi_jianxin,
+    item::wupin::danshu_canjuan, item::wupin::tongqian_chuan, item::fabao::tishen_zhiren, item::fabao::bixie_jianxin, item::fabao::wanyi_jianxin,
     item::fabao::qinghe_jianxia, item::fabao::qingyin_jianxin, item::poisonous_insects::yicai_xingdie_gu,
     item::poisonous_insects::qingfu_gu, item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu,
     item::zhuangbei::liexiao_qiang, item::zhuangbei::tiegu_quantao, item::zhuangbei::jiaoxiao_jian,

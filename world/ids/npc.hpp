@@ -13,6 +13,12 @@ inline constexpr int rongyuan_xianzi = 6;
 inline constexpr int luo_xuehe = 8;
 }  // namespace npc
 
+namespace fighter {
+// The record id of a fighter made for one battle (a helper, a follower, a placeholder): never the
+// main player's 0, so his own rules do not fire for it.
+inline constexpr int made = -11;
+}  // namespace fighter
+
 // Every named character above; they are made by the rules, not read from the pack, so the content
 // check has no asset to find them in.
 inline constexpr std::array all_npcs = {npc::yixin, npc::rongyuan_xianzi, npc::luo_xuehe};

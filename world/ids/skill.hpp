@@ -133,6 +133,14 @@ inline constexpr int yingwei_34 = 34;
 inline constexpr int yingwei_35 = 35;
 inline constexpr int qinglong_37 = 37;
 inline constexpr int qinglong_38 = 38;
+// The special skills that no rule elsewhere names.
+inline constexpr int lieyan_zhang = 6;
+inline constexpr int bingfeng_qianli = 28;
+inline constexpr int guiqi_ningfeng = 32;
+inline constexpr int baimei_shixin = 33;
+inline constexpr int sandie_jin = 61;
+inline constexpr int kurong_lunzhuan = 80;
+inline constexpr int yingsha_shuangjue = 87;
 }  // namespace skill
 
 // Every skill above, which the content check finds among the skill files.
@@ -153,6 +161,7 @@ inline constexpr std::array all_skills = {
     skill::dali_jingang_zhi, skill::canglan_nutao, skill::suixing_chui, skill::fanji_42, skill::fanji_79,
     skill::bianshen_17, skill::bianshen_18, skill::bianshen_19, skill::yinlei_jue, skill::sanjin_jue,
     skill::tianqing_buran, skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37,
-    skill::qinglong_38};
+    skill::qinglong_38, skill::lieyan_zhang, skill::bingfeng_qianli, skill::guiqi_ningfeng, skill::baimei_shixin,
+    skill::sandie_jin, skill::kurong_lunzhuan, skill::yingsha_shuangjue};
 
 }  // namespace game::ids
