@@ -1,5 +1,6 @@
 #include "life/game_base_ui.hpp"
 #include "world/element_tool.hpp"
+#include "world/ids/npc.hpp"
 #include "world/skill.hpp"
 
 // The made-up characters of the game screen: the enemies of a prepared fight and the captives
@@ -10,7 +11,7 @@ std::shared_ptr<player> game_base_ui::creat_a_enemy(const std::string& name, boo
                                                      int body_art, race r, gender_type gt, element e,
                                                      team_type team) {
   auto enemy = player::creat_player();
-  enemy->id = -11;
+  enemy->id = ids::fighter::made;
   enemy->name = name;
   enemy->gender = gt;
   enemy->this_race = r;
