@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "panels/screen_panel.hpp"
 #include "world/item.hpp"
+#include "world/item_type.hpp"
 
 namespace game {
 
@@ -53,6 +54,20 @@ public:
 
   // Binds the bag panel's controls.
   void bag_ui_start();
+
+  // Rebuilds the list from `bag`, showing the kinds of `types` (every kind, with the tabs reset,
+  // when empty); `is_partant` is true for a bag that is not the main player's. Stacks with no
+  // pieces left are dropped from `bag` itself first.
+  void display_item(std::vector<std::shared_ptr<item>>& bag, const std::vector<item_type>& types, bool is_partant);
+  // Fills and shows the detail panel for stack `i` with the row's icon `image`; `is_npc` is true
+  // for another character's stack, which cannot be used.
+  void display_item_info(const std::shared_ptr<item>& i, const std::string& image, bool is_npc);
+
+  // Tab k (0 to 4) and one-kind filter k (0 to 12) on the selected character's bag.
+  void big_type_button_click(int k);
+  void small_type_button_click(int k);
+  // The use button's step: uses the shown stack as many times as the count label says.
+  void use_now_select_bag_item();
 };
 
 }  // namespace game
