@@ -119,9 +119,9 @@ void character_panel::give_gift() {
   if (!paid) return;
   const auto panel = self<character_panel>();
   const character_handle to = character_handle::of(kind_of(*n), n);
-  // TODO(stub): the item picker that hands the chosen stack to hand_over_gift comes with the pickers.
-  (void)panel;
-  (void)to;
+  panel_of<item_picker_panel>(ui()).display_select_item_plane(
+      checked(ui().p).bag, {}, false, true,
+      [panel, to](std::shared_ptr<item> gift) { panel->hand_over_gift(to, gift); }, false, false, std::nullopt, true, true);
 }
 
 void character_panel::hand_over_gift(const character_handle& to, const std::shared_ptr<item>& gift) {

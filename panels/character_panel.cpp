@@ -501,13 +501,13 @@ void character_panel::display_character_bag() {
   const auto chosen = ui().now_select_character;
   checked(chosen);
   bag_panel& bag = panel_of<bag_panel>(ui());
-  // TODO(stub): the bag panel's display_item (the chosen character's bag, every kind, and whether
-  // it is a partner's) comes with the bag panel; until then its panel is only shown.
   if (std::dynamic_pointer_cast<npc>(chosen)) {
+    bag.display_item(chosen->bag, {}, true);
     bag.bag_plane->set_active(true);
-  } else {
-    bag.bag_plane->set_active(!bag.bag_plane->active_self());
+    return;
   }
+  if (!bag.bag_plane->active_self()) bag.display_item(chosen->bag, {}, false);
+  bag.bag_plane->set_active(!bag.bag_plane->active_self());
 }
 
 void character_panel::display_now_task() {

@@ -8,6 +8,7 @@
 #include "engine/random.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "panels/bag_panel.hpp"
 #include "panels/character_panel.hpp"
 #include "panels/ghost_panels.hpp"
 #include "panels/item_picker_panel.hpp"
@@ -417,6 +418,91 @@ TEST_F(character_panel_test, every_view_of_the_sheet_has_a_way_back) {
   EXPECT_FALSE(people().character_plane->active_self());
   press(people().character_button);
   EXPECT_FALSE(people().base_character_info_plane->active_self());
+}
+
+// Gifts: the player pays 10, picks a stack of the bag in the item picker, and the character takes
+// it or turns it down.
+struct gift_test : character_panel_test {
+  std::shared_ptr<game::item> lamp;
+  void SetUp() override {
+    character_panel_test::SetUp();
+    p().bag.clear();
+    game::item::add_item_to_bag(p(), 4, game::item_type::wupin, 3);
+    lamp = p().bag.at(0);
+  }
+  game::item_picker_panel& picker() const { return panel<game::item_picker_panel>(); }
+  // Gives the lamp through the interaction and the picker's row.
+  void give_lamp(const std::string& to) {
+    open_interactions(to);
+    press(interaction("赠送物品|10"));
+    ASSERT_TRUE(picker().ordinary_select_item_plane->active_self());
+    for (const auto& row : picker().ordinary_select_items_transform->children()) {
+      if (row->get_component_in_children<engine::text>(true)->value.find(lamp->_name()) != std::string::npos) {
+        press(row->get_component<engine::button>());
+        return;
+      }
+    }
+    FAIL() << "the picker lists no lamp";
+  }
+};
+
+TEST_F(gift_test, a_proud_character_refuses_every_gift_and_the_points_stay_spent) {
+  const auto n = stranger("孤高客", 10);
+  n->npc_nature = {game::ids::nature::qinggao};
+  for (int round = 0; round < 3; ++round) {
+    const int points = sp().ac_point;
+    give_lamp("孤高客");
+    EXPECT_EQ(sp().ac_point, points - 10);
+    EXPECT_EQ(lamp->num, 3);
+    EXPECT_TRUE(n->bag.empty() || game::item::get_item_num(n->bag, 4, game::item_type::wupin) == 0);
+  }
+  EXPECT_NE(message_log().find("孤高客"), std::string::npos);
+  EXPECT_NE(message_log().find("拒绝了你的馈赠"), std::string::npos);
+  EXPECT_TRUE(open_ids().empty());
+}
+
+TEST_F(gift_test, a_fickle_character_refuses_below_one_half_and_takes_the_gift_above) {
+  const auto n = stranger("跳脱儿", 10);
+  n->npc_nature = {game::ids::nature::tiaoti};
+  engine::random::script_floats({0.3f});
+  give_lamp("跳脱儿");
+  EXPECT_EQ(lamp->num, 3);
+  EXPECT_TRUE(open_ids().empty());
+  engine::random::script_floats({0.7f});
+  give_lamp("跳脱儿");
+  EXPECT_EQ(lamp->num, 2);
+  EXPECT_EQ(game::item::get_item_num(n->bag, 4, game::item_type::wupin), 1);
+  EXPECT_EQ(people().now_character_gift, lamp);
+  EXPECT_EQ(open_ids(), (std::vector<int>{game::ids::event::zengli}));
+}
+
+TEST_F(gift_test, a_favourite_gift_opens_its_own_event_once_and_then_counts_as_any_other) {
+  const auto n = stranger("柳三娘", 10);
+  constexpr int favourite_event = game::ids::event::jingyao_heyu;
+  n->favorite_gift_pool = {game::favorite_gift(4, game::item_type::wupin, favourite_event)};
+  give_lamp("柳三娘");
+  EXPECT_EQ(lamp->num, 2);
+  EXPECT_TRUE(n->favorite_gift_pool.empty());
+  EXPECT_EQ(open_ids(), (std::vector<int>{favourite_event}));
+  EXPECT_EQ(people().now_character_gift, nullptr);
+  close_events();
+  give_lamp("柳三娘");
+  EXPECT_EQ(lamp->num, 1);
+  EXPECT_EQ(open_ids(), (std::vector<int>{game::ids::event::zengli}));
+  EXPECT_EQ(people().now_character_gift, lamp);
+}
+
+TEST_F(gift_test, the_bag_tab_shows_the_characters_own_bag) {
+  const auto n = stranger("柳三娘", 10);
+  n->bag.clear();
+  game::item::add_item_to_bag(*n, 5, game::item_type::wupin, 2);
+  open_sheet("柳三娘");
+  press(people().base_character_info_buttons.at(4));
+  game::bag_panel& bag = panel<game::bag_panel>();
+  ASSERT_TRUE(bag.bag_plane->active_self());
+  ASSERT_EQ(bag.item_transform->child_count(), 1);
+  EXPECT_EQ(bag.item_transform->child(0)->child(0)->get_component<engine::text>()->value, n->bag.at(0)->_name());
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 // Tamed ghosts carry their ghost kind 1 to 3 as their id, as partners 1 to 3 do.
