@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_character.hpp"
 #include "engine/random.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -25,6 +26,7 @@
 #include "world/ids/partner.hpp"
 #include "world/npc.hpp"
 #include "world/partner_tool.hpp"
+#include "world/text_format.hpp"
 #include "world/team_type.hpp"
 
 namespace {
@@ -206,8 +208,10 @@ TEST_F(character_panel_test, the_sheet_shows_its_labels_buffs_and_the_views_of_e
   EXPECT_FALSE(people().fight_relaxe_buttons.at(0)->object().active_self());
   press(tabs.at(5));
   EXPECT_EQ(people().character_info_text->value, "当前未领取普通任务\n|----------------------|\n");
+  p().this_deskills.clear();
   press(people().character_more_info_button);
-  EXPECT_EQ(info_box().rfind("天赋:\n" + std::string(p().this_deskills.empty() ? "无" : ""), 0), 0U);
+  EXPECT_EQ(info_box(), "天赋:\n无\n可学习体术功法类型:\n" + p().return_body_art_skill_type());
+  close_info_box();
 
   // A husband, for a woman.
   p().gender = game::gender_type::female;
@@ -226,12 +230,31 @@ TEST_F(character_panel_test, skills_split_by_target_and_combat_values_come_from_
   EXPECT_EQ(people().character_deskill_skill_transform->child_count(), 1);
   EXPECT_EQ(people().character_skill_transform->child_count(), static_cast<int>(n->skill.size()) - 1);
 
+  // The progress of the last level of the table, and past it.
+  game::skill& top = *n->skill.at(1);
+  ASSERT_FALSE(top.level_up_exp.empty());
+  const int levels = static_cast<int>(top.level_up_exp.size());
+  top.exp = 3;
+  for (const int level : {levels, levels + 1}) {
+    SCOPED_TRACE(level);
+    top.level = level;
+    press(people().base_character_info_buttons.at(0));
+    press(people().character_skill_transform->child(0)->child(0)->get_component<engine::button>());
+    const std::string expected = level > levels ? "(满级)" : "(3/" + std::to_string(top.level_up_exp.back()) + ")";
+    EXPECT_NE(info_box().find(expected), std::string::npos) << info_box();
+    close_info_box();
+  }
+
   press(people().base_character_info_buttons.at(1));
   ASSERT_TRUE(people().character_info_plane1->active_self());
   const std::string& values = people().character_info_text->value;
   EXPECT_EQ(values.rfind("|-------" + n->_name() + "战斗数据--------|\n血量: ", 0), 0U) << values;
-  EXPECT_NE(values.find("\n土属性抗性: "), std::string::npos);
-  EXPECT_NE(values.find("%"), std::string::npos);
+  n->fire_defense = 0.125f;
+  press(people().base_character_info_buttons.at(1));
+  const game::fight_character f(n, 0, true);
+  EXPECT_NE(values.find("\n血量: " + game::fixed_text(f.hp, 1) + "\n"), std::string::npos) << values;
+  EXPECT_NE(values.find("\n火属性抗性: " + game::fixed_text(f.fire_defense * 100.0f, 1) + "%\n土属性抗性: "), std::string::npos)
+      << values;
 
   n->near_ac_list = {"柳三娘 在山间修炼"};
   press(people().base_character_info_buttons.at(3));
