@@ -99,6 +99,20 @@ void drop(List& list, const player* who) {
   if (found != list.end()) list.erase(found);
 }
 
+// A row's character, also when it has since moved between the partners and the world (an
+// invitation, a partner who left): the row still names that very character.
+std::shared_ptr<player> resolve_row(const game_base_ui& ui, character_handle who) {
+  if (auto found = resolve(ui, who)) return found;
+  if (who.kind == character_kind::partner) {
+    who.kind = character_kind::world_character;
+  } else if (who.kind == character_kind::world_character) {
+    who.kind = character_kind::partner;
+  } else {
+    return nullptr;
+  }
+  return resolve(ui, who);
+}
+
 }  // namespace
 
 character_handle character_handle::of(character_kind kind, const std::shared_ptr<player>& who) {
@@ -286,7 +300,7 @@ void character_panel::displayer_player_partner() {
   const auto panel = self<character_panel>();
   const auto pick = [panel](character_handle who) {
     return [panel, who] {
-      const auto found = resolve(panel->ui(), who);
+      const auto found = resolve_row(panel->ui(), who);
       if (!found) {
         main_manager::global_tips("此人已不在你身边", 0);
         return;
@@ -330,7 +344,7 @@ void character_panel::displayer_near_npc() {
     row->child(4)->get_component<engine::text>()->value = gift_text(n);
     const character_handle who = character_handle::of(character_kind::world_character, each);
     row->get_component<engine::button>()->on_click.add_listener([panel, who] {
-      const auto found = resolve(panel->ui(), who);
+      const auto found = resolve_row(panel->ui(), who);
       if (!found) {
         main_manager::global_tips("此人已不在此处", 0);
         return;

@@ -375,6 +375,10 @@ TEST_F(character_panel_test, the_invited_thief_joins_and_offers_her_lesson_in_th
   EXPECT_EQ(n->ac_pool.size(), 2U);
   EXPECT_EQ(n->ac_pool.at(0).id, 0);
   EXPECT_NE(message_log().find("对你的邀请欣然同意"), std::string::npos);
+  // The row made before she joined still opens her sheet, now a partner's.
+  press(row_of("亦心"));
+  EXPECT_EQ(label(7), "【同伴】");
+  EXPECT_TRUE(people().fight_relaxe_buttons.at(0)->object().active_self());
   press(people().character_button_all);
   EXPECT_EQ(row_names(), (std::vector<std::string>{"林行舟", "亦心"}));
   open_interactions("亦心");
