@@ -310,6 +310,15 @@ TEST_F(character_panel_test, no_marriage_for_the_same_gender_for_qiuji_or_while_
   EXPECT_TRUE(game::partner_tool::is_marry());
   EXPECT_NE(message_log().find("你与"), std::string::npos);
   EXPECT_EQ(open_ids().back(), game::ids::event::jiehun);
+  // Married: no second marriage, and the spouse cultivates with the player.
+  close_events();
+  open_interactions("靖瑶");
+  EXPECT_FALSE(offers("缔结婚约"));
+  const int points = sp().ac_point;
+  press(interaction("共同修炼|20"));
+  EXPECT_EQ(sp().ac_point, points - 20);
+  EXPECT_EQ(open_ids().back(), game::ids::event::shuangxiu);
+  EXPECT_FALSE(people().character_jiaohu_plane->active_self());
 }
 
 TEST_F(character_panel_test, an_attack_sets_the_heart_to_minus_20_whatever_it_was) {
@@ -519,6 +528,25 @@ TEST_F(gift_test, a_favourite_gift_opens_its_own_event_once_and_then_counts_as_a
   EXPECT_EQ(people().now_character_gift, lamp);
 }
 
+TEST_F(gift_test, a_cancelled_pick_keeps_the_item_and_the_points_stay_spent) {
+  stranger("柳三娘", 10);
+  open_interactions("柳三娘");
+  const int points = sp().ac_point;
+  press(interaction("赠送物品|10"));
+  EXPECT_FALSE(people().character_jiaohu_plane->active_self());
+  ASSERT_TRUE(picker().ordinary_select_item_plane->active_self());
+  for (const auto& row : picker().ordinary_select_items_transform->children()) {
+    if (row->get_component_in_children<engine::text>(true)->value == "取消") {
+      press(row->get_component<engine::button>());
+      break;
+    }
+  }
+  EXPECT_FALSE(picker().ordinary_select_item_plane->active_self());
+  EXPECT_EQ(sp().ac_point, points - 10);
+  EXPECT_EQ(lamp->num, 3);
+  EXPECT_TRUE(open_ids().empty());
+}
+
 TEST_F(gift_test, the_bag_tab_shows_the_characters_own_bag) {
   const auto n = stranger("柳三娘", 10);
   n->bag.clear();
@@ -620,8 +648,11 @@ TEST_F(ghost_panel_test, a_released_ghost_is_gone_at_once_and_its_stale_rename_r
   rt.frames(1);
   EXPECT_EQ(ghosts().yugui_transform->child_count(), 0);
   EXPECT_EQ(second->name, "游魂");
+  // The list covers the screen until its own way out closes it.
+  EXPECT_TRUE(rt.check_input({engine::input_event::kind::click, ui().next_time_button->object().id()}).has_value());
   press(ghosts().close_yugui_button);
   EXPECT_FALSE(ghosts().yuguiplane->active_self());
+  EXPECT_FALSE(rt.check_input({engine::input_event::kind::click, ui().next_time_button->object().id()}).has_value());
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
