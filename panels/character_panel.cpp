@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "combat/fight_character.hpp"
 #include "combat/process_color.hpp"
-#include "engine/random.hpp"
 #include "engine/ui/image.hpp"
 #include "panels/bag_panel.hpp"
 #include "shell/game_controls.hpp"
@@ -16,17 +15,7 @@
 #include "world/checked.hpp"
 #include "world/deskill.hpp"
 #include "world/element_tool.hpp"
-#include "world/event_acdata.hpp"
-#include "world/ids/buff.hpp"
-#include "world/ids/deskill.hpp"
-#include "world/ids/event.hpp"
-#include "world/ids/fight.hpp"
-#include "world/ids/nature.hpp"
-#include "world/ids/npc.hpp"
-#include "world/ids/partner.hpp"
 #include "world/jingjie.hpp"
-#include "world/npc_tool.hpp"
-#include "world/partner_tool.hpp"
 #include "world/team.hpp"
 #include "world/text_format.hpp"
 
