@@ -6,6 +6,8 @@
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/character_panel.hpp"
+#include "panels/screen_panel.hpp"
 #include "world/checked.hpp"
 #include "world/event_queue_codes.hpp"
 #include "world/ids/event.hpp"
@@ -138,6 +140,8 @@ void outcome(event_system& panel, event_talk& shown) {
 void settle(event_system& panel, event_talk& shown) {
   game_base_ui& g = screen();
   if (const auto character = std::dynamic_pointer_cast<npc>(g.enemys_temple)) {
+    character_panel& people = panel_of<character_panel>(g);
+    people.character_jiaohu_plane->set_active(false);
     if (shown.id == ids::event::jisha && g.fight_id == fight::gongji) {
       player& p = checked(panel.p);
       const int bounty = character->team.teamtype == team_type::shanhai ? 8 : 5;
@@ -146,9 +150,11 @@ void settle(event_system& panel, event_talk& shown) {
                                   {character->_name(), std::to_string(bounty)}),
                           small_tips_type::character, true);
       character->dead(true);
+      people.rebuild_lists();
+    } else if (shown.id == ids::event::raoming && g.fight_id == fight::gongji) {
+      const auto& world = checked(g.sp).npcs;
+      if (std::find(world.begin(), world.end(), character) != world.end()) people.display_character_base_info();
     }
-    // TODO(stub): hiding the interaction panel and refreshing the character lists come with the
-    // character panels.
   }
   getlife_or_kill(g);
 }

@@ -157,9 +157,16 @@ TEST_F(world_rules_on_the_screen, a_dead_characters_open_sheet_closes) {
   ui().now_select_character = disciple;
   panel<game::character_panel>().character_transform->add_child("row");
   ASSERT_EQ(panel<game::character_panel>().character_transform->child_count(), 1);
+  const std::string dead_name = *disciple->name;
   disciple->dead(true);
   EXPECT_FALSE(panel<game::character_panel>().base_character_info_plane->active_self());
-  EXPECT_EQ(panel<game::character_panel>().character_transform->child_count(), 0);
+  // The list is made anew: the player's row first, and no row for the dead.
+  const auto& rows = panel<game::character_panel>().character_transform;
+  ASSERT_GE(rows->child_count(), 1);
+  EXPECT_EQ(rows->child(0)->name, "character_ui_button");
+  for (const auto& row : rows->children()) {
+    EXPECT_NE(row->child(0)->get_component<engine::text>()->value, dead_name);
+  }
 }
 
 }  // namespace

@@ -265,6 +265,12 @@ inline constexpr int raoming = 60;
 inline constexpr int sixiang_jinmie = 501;
 // A battle fled.
 inline constexpr int taopao = 573;
+
+// ---- The interactions of the character panel.
+// A gift that is none of the character's favourites, the marriage, and cultivating with a spouse.
+inline constexpr int zengli = 62;
+inline constexpr int jiehun = 159;
+inline constexpr int shuangxiu = 180;
 }  // namespace event
 
 // The action panel's own activities, and the run that keeps its extra activities away.
@@ -319,7 +325,7 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::xianbei_biyou, event::shanhai_weijiao_shanzei, event::asura, event::asura_king,
     event::shanhai_gongji_chuming, event::shanhai_quzhu, event::zhi_tianming, event::death_by_weakness,
     event::unspent_points, event::chengnian, event::shijiu_sui, event::tiegu_17, event::tiegu_24, event::zhandou_jieguo,
-    event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, new_life::event::xiulian_lingli,
+    event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, event::zengli, event::jiehun, event::shuangxiu, new_life::event::xiulian_lingli,
     new_life::event::duanlian_shenti, new_life::event::tupo_sanxiu, new_life::event::neidan_didian,
     new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40);
 
