@@ -119,6 +119,8 @@ TEST_F(time_step, the_year_press_asks_first_while_five_points_are_left) {
   press(ui().sure_next_time);
   EXPECT_FALSE(ui().next_time_ask_plane->active_self());
   EXPECT_EQ(p().age, 17);
+  EXPECT_TRUE(ui().season_run_plane->active_self()) << "the press that ended the year does not skip its overlay";
+  rt.advance(2.5);  // the overlay covers the screen until it has run
 
   sp().ac_point = 4;
   sp().season = 3;
