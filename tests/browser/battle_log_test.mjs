@@ -88,6 +88,9 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", seed],
       quickened = true;
     }
     const buttons = await pressable(page);
+    if (buttons.some((b) => b.name === "tips_button1" && b.caption === "返回菜单")) {
+      throw new Error(`failed: the life of seed ${seed} ended after ${years} years without a battle; the way there has changed`);
+    }
     const named = (name) => buttons.find((b) => b.name === name);
     const skip = named("skip_season_run_button");
     if (skip) {
