@@ -26,6 +26,8 @@ void add_schedule_effects(event_effect_table& table);
 void add_plain_delta_effects(event_effect_table& table);
 // The pages of the technique library (technique_library_events.cpp).
 void add_technique_library_effects(event_effect_table& table);
+// The martial hall: the weapon classes it teaches and the one learnt (martial_hall_events.cpp).
+void add_martial_hall_effects(event_effect_table& table);
 // The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
 void add_battle_effects(event_effect_table& table);
 

@@ -1,6 +1,7 @@
 #include "life/game_base_ui.hpp"
 
 #include "engine/input.hpp"
+#include "engine/runtime.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
@@ -49,8 +50,12 @@ void game_base_ui::update() {
   main_menu_text.at(2)->value =
       compose("财富:{0}\n道义:{1}\n悬赏:{2}\n",
               {std::to_string(hero.money), std::to_string(hero.justice), std::to_string(hero.reward_money)});
-  // A tap anywhere skips the rest of the time overlay.
-  if (engine::input::get_mouse_button_down(0) && season_run_plane->active_self()) season_run_plane->set_active(false);
+  // A tap anywhere skips the rest of the time overlay; the press that started it, taken in the
+  // same frame, does not.
+  if (engine::input::get_mouse_button_down(0) && season_run_plane->active_self() &&
+      engine::runtime::current().frame_count() > season_run_shown_frame_) {
+    season_run_plane->set_active(false);
+  }
 }
 
 void game_base_ui::on_destroy() {

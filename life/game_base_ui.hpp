@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +313,9 @@ private:
   bool try_save_data();
   // The time overlay routine of the last time step: the only routine a time step stops.
   engine::routine_handle season_run_routine;
+  // The frame the time overlay was last shown in: the press that passed the time, applied in that
+  // same frame, is no tap on the overlay.
+  std::int64_t season_run_shown_frame_ = -1;
   // How much of the message log already has its spaces turned into no-break spaces.
   std::size_t small_tips_turned_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/routine.hpp"
+#include "engine/runtime.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
@@ -97,6 +98,7 @@ void game_base_ui::next_time(bool is_season, bool is_ask, int start_season) {
 
 engine::routine game_base_ui::season_run(std::string s) {
   season_run_plane->set_active(true);
+  season_run_shown_frame_ = engine::runtime::current().frame_count();
   season_run_text->value = "时间流动:\n";
   for (const std::string& character : code_points(s)) {
     season_run_text->value += character;

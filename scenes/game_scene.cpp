@@ -68,13 +68,17 @@ void build_commands(game_base_ui& ui, engine::game_object& view) {
 // What stays in front of every event panel: the time overlay and the year's confirmation.
 void build_front_layer(game_base_ui& ui, engine::game_object& game_plane) {
   auto front = game_plane.add_child("front_layer");
-  // Its two panels stack: the year's question, built over the time overlay, covers the screen.
+  // Its two panels stack over the screen and each covers it while shown; the year's question is
+  // built over the time overlay.
   front->add_component<layout>()->arrange = layout::kind::overlay;
   place_in_overlay(*front, layout::anchor::middle_center, 300);
   auto overlay = game_panel(*front, "season_run_plane", false);
   ui.season_run_plane = overlay;
   ui.season_run_text = game_label(*overlay, "season_run_text", "", 18);
   ui.season_run_text->alignment = engine::text_alignment::middle_center;
+  // While time passes the overlay covers the screen; a tap anywhere skips it, and so does its own
+  // control, which a person can see and a front-end can list.
+  game_close_button(*overlay, "skip_season_run_button", "跳过");
 
   auto ask = game_panel(*front, "next_time_ask_plane", false);
   ui.next_time_ask_plane = ask;

@@ -13,10 +13,19 @@ engine::ref<engine::layout> layout_of(engine::game_object& object) {
   return hint ? hint : object.add_component<engine::layout>();
 }
 
-// A parent that overlays its children draws a new one over everything already in it.
+bool overlays(const engine::game_object& object) {
+  const auto hint = object.get_component<engine::layout>();
+  return hint && hint->arrange == engine::layout::kind::overlay;
+}
+
+// A parent that overlays its children draws a new one over everything already in it. A bare
+// stacking layer (no ground of its own) that stands over earlier children of its own overlaying
+// parent draws even its first one over those.
 bool draws_over_others(const engine::game_object& parent) {
-  const auto hint = parent.get_component<engine::layout>();
-  return hint && hint->arrange == engine::layout::kind::overlay && parent.child_count() > 0;
+  if (!overlays(parent)) return false;
+  if (parent.child_count() > 0) return true;
+  const auto up = parent.parent();
+  return up && overlays(*up) && !parent.get_component<engine::image>() && parent.sibling_index() > 0;
 }
 
 }  // namespace

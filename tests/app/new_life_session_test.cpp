@@ -107,6 +107,31 @@ TEST_F(headless_session, no_control_of_an_earlier_step_can_be_pressed) {
   }
 }
 
+// While time passes at a year's end its overlay covers the screen: the driver lists its skip and
+// nothing under it, and refuses a press under it; the skip hides it.
+TEST_F(headless_session, the_time_overlay_covers_the_screen_and_lists_its_skip) {
+  const std::vector<json> answers = play({
+      frames(3), click("开始转生"), frames(3), click("知道了"), click("知道了"), click("人族"), frames(2),
+      click_name("deskill_button"), click_name("sure_select_deskill_button"), frames(2), click("随机分配"),
+      click_name("sure_add_point_button"), frames(30), click("知道了"), frames(5),  // the life has begun
+      click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+      click_name("select_button"), frames(2), click_name("select_button"), frames(2),
+      click("下一年"), click_name("sure_next_time"), frames(1), {{"cmd", "buttons"}},  // 23, 24, 25, 26
+      click("存档"), click("跳过"), frames(1), {{"cmd", "buttons"}},                 // 27, 28, 29, 30
+      {{"cmd", "quit"}},
+  });
+  ASSERT_EQ(answers.size(), 32u);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers.at(i).at("ok").get<bool>(), i != 27) << i << ": " << answers.at(i).dump();
+  }
+  EXPECT_THAT(answers.at(27).value("error", ""), ::testing::HasSubstr("covered"));
+  EXPECT_THAT(captions(answers.at(26), "skip_season_run_button"), ::testing::ElementsAre("跳过"));
+  for (const char* under : {"next_time_button", "save_data_button", "ac_display_button"}) {
+    EXPECT_TRUE(captions(answers.at(26), under).empty()) << under << " lies under the time overlay";
+  }
+  EXPECT_TRUE(captions(answers.at(30), "skip_season_run_button").empty()) << "skipped";
+}
+
 // Under a file-size limit that a life's save is past (ulimit -f), the save fails as on a full disk:
 // the notice says so, nothing half-written is left, and the game answers the next command.
 TEST_F(headless_session, a_save_past_the_file_size_limit_says_it_failed_and_the_game_goes_on) {

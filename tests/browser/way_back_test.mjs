@@ -17,8 +17,9 @@ const lifesim = lifesimArgument("way_back_test.mjs");
 const dataDir = mkdtempSync(join(tmpdir(), "lifesim-way-back-"));
 
 const quits = new Set(["end_button", "save_quit_data_button"]);
-// The captions of a way out, and the answers that leave a question as it was.
-const waysOut = ["取消", "关闭", "返回", "收起", "再想想", "合上图鉴", "关闭广告", "我知道了"];
+// The captions of a way out, and the answers that leave a question as it was; 跳过 skips the time
+// overlay that a paid season or year leaves over the screen.
+const waysOut = ["取消", "关闭", "返回", "收起", "再想想", "合上图鉴", "关闭广告", "我知道了", "跳过"];
 // How many presses a way back may take.
 const mostSteps = 12;
 

@@ -119,6 +119,8 @@ TEST_F(time_step, the_year_press_asks_first_while_five_points_are_left) {
   press(ui().sure_next_time);
   EXPECT_FALSE(ui().next_time_ask_plane->active_self());
   EXPECT_EQ(p().age, 17);
+  EXPECT_TRUE(ui().season_run_plane->active_self()) << "the press that ended the year does not skip its overlay";
+  rt.advance(2.5);  // the overlay covers the screen until it has run
 
   sp().ac_point = 4;
   sp().season = 3;
@@ -189,6 +191,7 @@ TEST_F(life_span, the_life_ends_by_age_and_drops_what_else_was_waiting) {
     EXPECT_THAT(open_ids(), ElementsAre(c.event)) << c.age;
     EXPECT_THAT(sp().next_event, IsEmpty());
     EXPECT_EQ(seen("再不成为仙神的话恐怕要不了几年你就会衰老而死吧"), c.age + 1 > 120);
+    rt.advance(2.5);  // the year's overlay covers the panel until it has run
     only_panel().close_button->object().set_active(true);
     press(only_panel().close_button);
   }
@@ -204,7 +207,7 @@ TEST_F(life_span, once_the_life_has_ended_the_screen_under_its_reward_takes_no_m
   p().age = 29;
   sp().ac_point = 0;
   ui().next_time(false, false, -1);
-  rt.frames(1);
+  rt.advance(2.5);  // the year's overlay covers the panel until it has run
   press(only_panel().select_items.at(0));
   ASSERT_TRUE(m().tips_button1->object().active_in_hierarchy()) << "the end-of-life screen";
   std::string answer = "not answered";

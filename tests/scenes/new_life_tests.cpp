@@ -461,6 +461,28 @@ TEST_F(action_panel, shows_its_fixed_entries_and_a_paid_activity_opens_its_event
   EXPECT_TRUE(seen("行动力不足"));
 }
 
+// The martial hall teaches a weapon class a season: each class not yet open is an answer named
+// by its weapon, and the one picked is learnt.
+TEST_F(action_panel, the_martial_hall_offers_the_classes_not_yet_open_and_teaches_the_one_picked) {
+  p().this_race = game::race::man;
+  p().can_study_body_art_skill = {0, 3};
+  actions().display_ac_plane();
+  press(row_of(actions().default_ac_transform, "武行修炼|60"));
+  rt.frames(1);
+  EXPECT_EQ(sp().ac_point, 180);
+  rt.advance(2.0);  // the season it took passes under its overlay
+  ASSERT_THAT(open_ids(), ElementsAre(game::ids::event::wuxing));
+  const auto& hall = only_panel();
+  EXPECT_THAT(answers(hall), ElementsAre("拳", "指", "棍", "刀", "鞭", "锤"));
+  EXPECT_FALSE(hall.close_button->object().active_self()) << "answered, not closed";
+  press(hall.select_items.at(2));
+  rt.frames(1);
+  EXPECT_THAT(p().can_study_body_art_skill, ElementsAre(0, 3, 4));
+  ASSERT_THAT(open_ids(), ElementsAre(game::ids::event::wuxing_xuecheng));
+  EXPECT_TRUE(seen("你在武行练了一季度的棍,成功掌握了棍类体术的奥秘。"));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
 TEST_F(action_panel, queued_runs_hide_the_extra_activities_but_not_the_place_ones) {
   sp().next_event = {322};
   actions().display_ac_plane();

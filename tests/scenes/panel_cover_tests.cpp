@@ -6,6 +6,7 @@
 
 #include "engine/input_event.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "panels/alchemy_panel.hpp"
 #include "panels/crafting_panels.hpp"
 #include "panels/selling_panels.hpp"
@@ -130,6 +131,37 @@ TEST_F(panel_cover, each_panel_over_the_screen_covers_what_lies_under_it_and_its
     EXPECT_TRUE(pressable(ui().next_time_button));
     EXPECT_FALSE(errors_logged()) << first_error();
   }
+}
+
+// While time passes at a year's end the overlay covers the screen, the event panels the year
+// opened included; its own skip, and a tap anywhere, hide it early.
+TEST_F(panel_cover, the_time_overlay_covers_the_screen_and_its_skip_or_a_tap_hides_it) {
+  const auto overlay = ui().season_run_plane;
+  const auto skip = button_on(overlay, "skip_season_run_button");
+  for (const bool by_skip : {true, false}) {
+    SCOPED_TRACE(by_skip ? "its skip" : "a tap elsewhere");
+    sp().ac_point = 3;  // too few to be asked first: the year ends at once
+    press(ui().next_time_button);
+    ASSERT_TRUE(overlay->active_self());
+    EXPECT_EQ(engine::top_input_blocker(rt), &overlay.get());
+    EXPECT_FALSE(pressable(ui().next_time_button));
+    EXPECT_FALSE(pressable(ui().save_data_button));
+    EXPECT_EQ(skip->object().get_component_in_children<engine::text>()->value, "跳过");
+    EXPECT_TRUE(pressable(skip));
+    if (by_skip) {
+      press(skip);
+    } else {
+      rt.post_input({engine::input_event::kind::pointer, 0});
+      rt.frames(1);
+    }
+    EXPECT_FALSE(overlay->active_self());
+    EXPECT_NE(engine::top_input_blocker(rt), &overlay.get());
+    // Whatever the year opened is answered, and the screen is free again.
+    while (!panels().empty()) engine::destroy(panels().back()->object());
+    rt.frames(1);
+    EXPECT_TRUE(pressable(ui().next_time_button));
+  }
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(panel_cover, the_place_lists_way_back_shows_the_region_map_again) {
