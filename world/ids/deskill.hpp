@@ -113,6 +113,9 @@ inline constexpr int quan_san = 3;
 inline constexpr int qixuan_xiti = 55;
 // 随机功法: the player's skills are drawn anew before every fight.
 inline constexpr int suiji_gongfa = 41;
+// 破烂王: every piece sold fetches one more; ammunition only together with 金钱教主.
+inline constexpr int polan_wang = 38;
+inline constexpr int jinqian_jiaozhu = 39;
 }  // namespace deskill
 
 namespace new_life::deskill {
