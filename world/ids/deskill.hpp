@@ -140,6 +140,6 @@ inline constexpr std::array all_deskills = {
     deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang, deskill::yangmao_putong,
     deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan, deskill::quan_san,
     deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89, new_life::deskill::fused_87,
-    new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang};
+    new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang, deskill::polan_wang, deskill::jinqian_jiaozhu};
 
 }  // namespace game::ids
