@@ -7,8 +7,8 @@
 
 #include "engine/random.hpp"
 #include "events/event_effect_families.hpp"
-#include "events/stubs.hpp"
 #include "life/game_base_ui.hpp"
+#include "panels/crafting_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"

@@ -81,6 +81,7 @@ public:
     check_gotos();
     check_named_ids();
     check_liandan_herbs();
+    check_recipes();
     check_party_rows();
     check_outcome_rows();
     return std::move(faults_);
@@ -150,6 +151,7 @@ private:
       }
       items_[kind].insert(record.id);
       if (kind == item_type::lingbao) lingbao_ranks_[record.id] = static_cast<int>(record.rank);
+      if (!record.add_way.empty()) recipes_.push_back({file, id_label(record.id), record.add_way});
       if (or_empty(record.name).empty()) fault(file, id_label(record.id), "has no name");
       if (kind == item_type::danyao && or_empty(record.use_info).find("#danyao_basevalue#") == std::string::npos) {
         fault(file, id_label(record.id), "use_info lacks #danyao_basevalue#, where the pill's effect goes");
@@ -430,6 +432,21 @@ private:
     }
   }
 
+  // A crafted item's ingredients are items, at most the five that the crafting row shows.
+  void check_recipes() {
+    for (const recipe& r : recipes_) {
+      if (r.ingredients.size() > max_ingredients) {
+        fault(r.file, r.record,
+              "add_way holds " + std::to_string(r.ingredients.size()) + " ingredients, but a recipe shows at most " +
+                  std::to_string(max_ingredients));
+      }
+      for (std::size_t k = 0; k < r.ingredients.size(); ++k) {
+        const add_item_way& need = r.ingredients.at(k);
+        expect_item(r.file, r.record, need.type, need.id, "ingredient " + std::to_string(k));
+      }
+    }
+  }
+
   // A skill that a row names, which the skill files must hold.
   void expect_skill(const std::string& file, const std::string& record, int id, const std::string& where) {
     if (skill_asset_ == nullptr || skills_.count(id) || in_unreadable_part(*skill_asset_, id)) return;
@@ -528,6 +545,14 @@ private:
   std::string place_file_;
   std::map<int, std::string> place_names_;
   std::map<int, int> lingbao_ranks_;
+  // The items with ingredients, checked once every item asset is read.
+  struct recipe {
+    std::string file;
+    std::string record;
+    std::vector<add_item_way> ingredients;
+  };
+  static constexpr std::size_t max_ingredients = 5;
+  std::vector<recipe> recipes_;
   std::string party_file_;
   std::optional<std::vector<enemy_party>> parties_;
   std::string outcome_file_;

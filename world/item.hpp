@@ -91,6 +91,9 @@ struct item {
   static void add_item_to_bag(player& p, int id, item_type kind, int num);
   // Gains num pieces of item id of that kind at that rank.
   static void add_item_to_bag(player& p, int id, item_type kind, item_rank rank, int num);
+  // Gains what i describes: its id, kind, rank and count (a count of 0 meaning 1); i itself never
+  // enters the bag.
+  static void add_item_to_bag(player& p, const item& i);
   // Takes num pieces from the first stack of that id and kind and drops emptied stacks; removed
   // equipment comes off whoever wears it.
   static void remove_item(list& l, int id, item_type kind, int num);

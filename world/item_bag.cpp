@@ -74,6 +74,10 @@ void item::add_item_to_bag(player& p, int id, item_type kind, item_rank rank, in
   process_add_item(p, gained);
 }
 
+void item::add_item_to_bag(player& p, const item& i) {
+  add_item_to_bag(p, i.id, i.item_Type, i.rank, i.num == 0 ? 1 : i.num);
+}
+
 void item::process_add_item(player& p, std::shared_ptr<item> i) {
   if (p.has_deskill(ids::deskill::shihuangzhe) && static_cast<int>(i->rank) < static_cast<int>(item_rank::pink)) {
     i->num = add_clamped(i->num, 1);

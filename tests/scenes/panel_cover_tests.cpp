@@ -91,6 +91,9 @@ const std::vector<cover_case>& cover_cases() {
        [](panel_cover& t) {
          return panel_cover::button_on(t.panel<game::selling_panels>().god_item_add_plane, "close_god_item_add_button");
        }},
+      {"the pill book", [](panel_cover& t) { show(t.forge().danfangcanjuan_plane); },
+       [](panel_cover& t) { return t.forge().danfangcanjuan_plane; }, next_year,
+       [](panel_cover& t) { return panel_cover::button_on(t.forge().danfangcanjuan_plane, "close_danfangcanjuan_button"); }},
       {"the year's question", [](panel_cover& t) { t.press(t.ui().next_time_button); },
        [](panel_cover& t) { return t.ui().next_time_ask_plane; }, next_year,
        [](panel_cover& t) { return panel_cover::button_on(t.ui().next_time_ask_plane, "answers/cancel"); }},

@@ -36,6 +36,24 @@ TEST_F(bag_rules, gains_join_the_first_stack_of_the_same_id_kind_and_rank) {
   EXPECT_EQ(item::find_item(p().bag, 3, item_type::lingbao, item_rank::red), p().bag.at(1));
 }
 
+TEST_F(bag_rules, a_gain_by_the_item_itself_takes_its_rank_and_count_but_never_the_object) {
+  item described;
+  described.id = 3;
+  described.item_Type = item_type::lingbao;
+  described.rank = item_rank::red;
+  described.num = 4;
+  described.price = 12345;
+  item::add_item_to_bag(p(), described);
+  ASSERT_EQ(p().bag.size(), 1u);
+  EXPECT_NE(p().bag.at(0).get(), &described);
+  EXPECT_EQ(p().bag.at(0)->rank, item_rank::red);
+  EXPECT_EQ(p().bag.at(0)->num, 4);
+  EXPECT_NE(p().bag.at(0)->price, 12345) << "the stack is the catalogue's record, not the object described";
+  described.num = 0;
+  item::add_item_to_bag(p(), described);
+  EXPECT_THAT(counts(p().bag), ElementsAre(5)) << "a count of 0 gains one piece";
+}
+
 TEST_F(bag_rules, pills_stack_by_rank_and_a_new_pill_stack_costs_nothing) {
   item::add_item_to_bag(p(), 0, item_type::danyao, item_rank::blue, 1);
   ASSERT_EQ(p().bag.size(), 1u);

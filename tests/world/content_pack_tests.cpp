@@ -261,6 +261,16 @@ const broken_case broken_cases[] = {
        rewrite<game::fight_outcome>(p.fight_outcome_textasset, [](auto& rows) { rows.at(6).changes.at(0).amount = 900; });
      },
      "fight_outcome.json", "row 6", "change gain names item 900 of kind 2, which is no item"},
+    {"a_recipe_needing_a_missing_item",
+     [](game::content_pack& p) {
+       rewrite<game::item>(p.zhuangbei_textasset, [](auto& rows) { rows.at(4).add_way.at(1).id = 900; });
+     },
+     "zhuangbei.json", "id 4", "ingredient 1 names item 900 of kind 2, which is no item"},
+    {"a_recipe_of_six_ingredients",
+     [](game::content_pack& p) {
+       rewrite<game::item>(p.god_item_textasset, [](auto& rows) { rows.at(0).add_way.push_back({3, 1, game::item_type::lingbao}); });
+     },
+     "god_item.json", "id 0", "add_way holds 6 ingredients, but a recipe shows at most 5"},
     {"an_outcome_change_of_no_kind",
      [](game::content_pack& p) {
        rewrite<game::fight_outcome>(p.fight_outcome_textasset, [](auto& rows) { rows.at(0).changes.at(1).what = "fame"; });

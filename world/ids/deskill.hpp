@@ -113,6 +113,9 @@ inline constexpr int quan_san = 3;
 inline constexpr int qixuan_xiti = 55;
 // 随机功法: the player's skills are drawn anew before every fight.
 inline constexpr int suiji_gongfa = 41;
+// 破烂王: every piece sold fetches one more; ammunition only together with 金钱教主.
+inline constexpr int polan_wang = 38;
+inline constexpr int jinqian_jiaozhu = 39;
 }  // namespace deskill
 
 namespace new_life::deskill {
@@ -137,6 +140,6 @@ inline constexpr std::array all_deskills = {
     deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang, deskill::yangmao_putong,
     deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan, deskill::quan_san,
     deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89, new_life::deskill::fused_87,
-    new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang};
+    new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang, deskill::polan_wang, deskill::jinqian_jiaozhu};
 
 }  // namespace game::ids

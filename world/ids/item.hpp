@@ -117,12 +117,21 @@ inline constexpr item_id liuli_taoxian_suo{item_type::zhuangbei, 26};
 inline constexpr item_id tianqing_buran_yi{item_type::zhuangbei, 16};
 // 本源振心甲: five-element power every year.
 inline constexpr item_id benyuan_zhenxin_jia{item_type::zhuangbei, 8};
+// 旧蓑衣: crafting it also fills the bag with the first ammunition.
+inline constexpr item_id jiu_suoyi{item_type::zhuangbei, 4};
 }  // namespace item::zhuangbei
+
+namespace item::huochong_danyao {
+// The ammunition that crafting 旧蓑衣 gives.
+inline constexpr item_id tiesha_dan{item_type::huochong_danyao, 0};
+}  // namespace item::huochong_danyao
 
 namespace item::god_item {
 // The helpers they call into a battle.
 inline constexpr item_id fenghuang_gu_renou{item_type::god_item, 0};
 inline constexpr item_id bihai_baoluo{item_type::god_item, 1};
+// Fed spirit materials give it one point more for every fire code.
+inline constexpr item_id zhuque_lihuo_deng{item_type::god_item, 2};
 }  // namespace item::god_item
 
 namespace item::lingbao {
@@ -196,6 +205,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::fight_item::chuanyun_zhen, item::fight_item::jinchuang_yao, item::fight_item::wudu_leiwan,
     item::fight_item::pojian_fu, item::pojun_qiang_tuzhi, item::ruyi_zhu, item::fenghuang_gu, item::liyang_neidan,
     item::fenghuang_changyu, item::jiao_zhu, item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu,
-    item::gongfa::yuhuo_rumen}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
+    item::gongfa::yuhuo_rumen, item::zhuangbei::jiu_suoyi, item::huochong_danyao::tiesha_dan,
+    item::god_item::zhuque_lihuo_deng}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
 
 }  // namespace game::ids
