@@ -11,6 +11,10 @@ inline constexpr int lingli_chongji = 1;
 inline constexpr int tishu_daji = 2;
 // 御火术: needed to use a fire.
 inline constexpr int yuhuo_shu = 47;
+// Taught by the dragon-flame pill.
+inline constexpr int lieyan_zhang = 6;
+// Known to a gu keeper: every poison feeds the insects one rank more.
+inline constexpr int xueji_fansheng = 90;
 
 // ---- Sects, tasks, the calendar, timers and the world disaster.
 // 巨兽之躯: half the speed, hp by age; a sect will not take such a body.
@@ -153,6 +157,6 @@ inline constexpr std::array all_skills = {
     skill::dali_jingang_zhi, skill::canglan_nutao, skill::suixing_chui, skill::fanji_42, skill::fanji_79,
     skill::bianshen_17, skill::bianshen_18, skill::bianshen_19, skill::yinlei_jue, skill::sanjin_jue,
     skill::tianqing_buran, skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37,
-    skill::qinglong_38};
+    skill::qinglong_38, skill::lieyan_zhang, skill::xueji_fansheng};
 
 }  // namespace game::ids
