@@ -163,6 +163,7 @@ public:
   // the detail panel closes.
   screen_hook<const player&> on_item_used;
   // Reading the pill book (丹书残卷) opens the pill-book panel; reading the ghost handbook opens it.
+  // TODO(stub): the pill-book and ghost-handbook panels add their listeners when they come.
   screen_hook<> on_open_danshucanjuan;
   screen_hook<> on_open_guizutujian;
 
@@ -332,6 +333,10 @@ private:
   void estimate_gu_food();
   // Death by an item: the death routine for the main player, leaving the party for a partner.
   void die_of_item(player& user);
+  // Whether user is one of the partners itself (not a character that shares a partner's id).
+  bool is_partner(const player& user) const;
+  // The use in progress has started the main player's death routine.
+  bool item_death_started_ = false;
   // The death routine that dead_ie starts on the controller.
   engine::routine dead_routine();
   // save_data, with a failure written to the log and answered false instead of thrown.

@@ -166,16 +166,20 @@ void game_base_ui::remove_zhuangbei(player& target) {
   target.zhuangbei = -1;
 }
 
+bool game_base_ui::is_partner(const player& user) const {
+  return std::any_of(partners.begin(), partners.end(), [&](const std::shared_ptr<npc>& n) { return n.get() == &user; });
+}
+
 void game_base_ui::die_of_item(player& user) {
   if (!user.is_npc()) {
-    dead_ie();
+    // One death routine for the call: a second deadly piece of the same use only says so again.
+    if (!item_death_started_) dead_ie();
+    item_death_started_ = true;
     use_item_event_info += "(你死亡了,五秒后返回)";
     return;
   }
   // Only a partner leaves the party: a world character of the same id is no partner.
-  const bool partner = std::any_of(partners.begin(), partners.end(),
-                                   [&](const std::shared_ptr<npc>& n) { return n.get() == &user; });
-  if (partner) partner_tool::remove_partner(user.id);
+  if (is_partner(user)) partner_tool::remove_partner(user.id);
 }
 
 void game_base_ui::use_danyao(player& user, const item& i, const item_use::realm_scale& s) {
@@ -194,7 +198,8 @@ void game_base_ui::use_danyao(player& user, const item& i, const item_use::realm
     case pill::jinsui_dan.id: user.element_add(scaled(s, rank, 8), element::gold); break;
     case pill::yirong_dan.id:
       user.change_reward_money(clamp_to_int(-static_cast<std::int64_t>(user.reward_money)));
-      remove_event(ids::event::xuanshang_zhuibu);
+      // The hunters waiting in the queue are after the main player, not after whoever eats it.
+      if (!user.is_npc()) remove_event(ids::event::xuanshang_zhuibu);
       break;
     case pill::qingxin_dan.id: user.change_justice(clamp_to_int(static_cast<std::int64_t>(rank) * 3)); break;
     case pill::longyan_dan.id:
@@ -243,8 +248,9 @@ void game_base_ui::use_danyao(player& user, const item& i, const item_use::realm
       user.bishuidan = true;
       user.water_defense += 0.1f;
       use_item_event_info = user._name() + "服用了" + i._name() + ",习得避水术,水属性抗性+10%";
-      if (user.id == ids::partner::jingyao) {
-        if (auto* partner = dynamic_cast<npc*>(&user)) npc_tool::change_npc_heart_value(*partner, -2);
+      // 靖瑶 dislikes it: the partner of that id, never a world character that shares the id.
+      if (user.id == ids::partner::jingyao && is_partner(user)) {
+        npc_tool::change_npc_heart_value(dynamic_cast<npc&>(user), -2);
       }
       break;
     case pill::huadu_dan.id: user.eat_danyao_num = std::max(0, add_clamped(user.eat_danyao_num, -rank)); break;
@@ -374,7 +380,8 @@ bool game_base_ui::use_wupin(player& user, item& i, int num) {
       if (!sword || sword->jianyi < 301 || user.body_art < 101) {
         use_item_event_info = "恐怖的剑意从你身上发散而出,然而脆弱的意志和躯体在顷刻间崩塌。你坠入了无底的深渊。";
         if (main) {
-          dead_ie();
+          if (!item_death_started_) dead_ie();
+          item_death_started_ = true;
         } else {
           die_of_item(user);
         }
@@ -511,6 +518,7 @@ void game_base_ui::use_item(player& user, item& i, int num) {
   const item_use::realm_scale s = item_use::realm_scale::of(i, user);
   course::display_course(ids::course::wupin);
   const bool main = !user.is_npc();
+  item_death_started_ = false;
   bool refused = false;
   for (int k = 0; k < num && !refused; ++k) refused = !use_once(user, i, num, s);
   if (!refused && main) {

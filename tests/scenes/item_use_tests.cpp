@@ -9,6 +9,7 @@
 #include "game_scene_fixture.hpp"
 #include "life/item_use.hpp"
 #include "persistence/player_data.hpp"
+#include "world/event_acdata.hpp"
 #include "world/ids/item.hpp"
 #include "world/ids/skill.hpp"
 #include "world/item.hpp"
@@ -355,6 +356,79 @@ TEST_F(item_use_on_the_screen, a_fire_joins_the_flames_once_and_a_full_set_drops
   EXPECT_THAT(fires, ElementsAre(1));
   ui().use_item(p(), *blue, 1);
   EXPECT_THAT(fires, ElementsAre(1));
+}
+
+TEST_F(item_use_on_the_screen, the_locust_avatar_eats_the_weak_around_and_costs_a_rank_of_every_realm) {
+  sp().now_place = 3;
+  sp().area_maps.assign(2, {});
+  game::event_acdata::add(sp().area_maps.at(0), "追查蝗灾", 229, 30);
+  const auto townsman = [&](int place, int rank, const std::string& name) {
+    auto made = std::make_shared<game::npc>();
+    made->name = name;
+    made->now_place = place;
+    made->change_jingjie(team_type::none, rank);
+    sp().npcs.push_back(made);
+    return made;
+  };
+  const auto weak_here = townsman(3, 5, "弱者");
+  const auto strong_here = townsman(3, 6, "强者");
+  const auto weak_away = townsman(4, 1, "远人");
+  const auto weak_friend = partner(5, "弱伴");
+  const auto strong_friend = partner(6, "强伴");
+  strong_friend->jingjie_list.clear();
+  strong_friend->change_jingjie(team_type::none, 6);
+  p().jingjie_list.clear();
+  p().change_jingjie(team_type::none, 3);
+  p().change_jingjie(team_type::fengu, 1);
+  p().life = 80;
+  p().add_buff(9, 0, 0);
+  const int bounty = p().reward_money;
+  const auto avatar = give(p(), game::ids::item::wupin::huangzai_huashen, 1);
+
+  ui().use_item(p(), *avatar, 1);
+  EXPECT_THAT(sp().npcs, ElementsAre(strong_here, weak_away));
+  EXPECT_THAT(log(), HasSubstr(weak_here->_name() + "因为你释放蝗灾化身而亡"));
+  EXPECT_THAT(log(), HasSubstr(weak_friend->_name() + "因为你释放蝗灾化身而亡"));
+  ASSERT_EQ(ui().partners.size(), 2u);
+  EXPECT_EQ(ui().partners.at(0), strong_friend);
+  EXPECT_EQ(ui().partners.at(1)->id, 7);
+  EXPECT_EQ(p().reward_money, bounty + 100);
+  EXPECT_FALSE(p().contains_buff(9));
+  EXPECT_THAT(sp().area_maps.at(0), IsEmpty());
+  EXPECT_EQ(p().find_jingjie(team_type::none)->rank, 2);
+  EXPECT_EQ(p().find_jingjie(team_type::fengu)->rank, 1);
+  EXPECT_EQ(p().life, 60);
+  EXPECT_THAT(log(), HasSubstr("你启动万象匣决定释放蝗灾化身—诜羽"));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(item_use_on_the_screen, the_long_life_pill_adds_years_only_on_its_first_two_uses) {
+  const auto pill = give(p(), game::ids::item::danyao::bitian_dan, 3, item_rank::green);
+  ui().use_item(p(), *pill, 3);
+  EXPECT_EQ(sp().bitiandan_timer, 3);
+  EXPECT_EQ(sp().bitiandan_add_life, 4);
+}
+
+TEST_F(item_use_on_the_screen, a_change_of_face_clears_the_hunt_only_for_the_main_player) {
+  sp().next_event = {63};
+  const auto friend_ = partner(5, "同伴");
+  friend_->reward_money = 30;
+  const auto theirs = give(*friend_, game::ids::item::danyao::yirong_dan, 1);
+  ui().use_item(*friend_, *theirs, 1);
+  EXPECT_EQ(friend_->reward_money, 0);
+  EXPECT_THAT(sp().next_event, ElementsAre(63)) << "the hunters are after the main player";
+
+  p().reward_money = 40;
+  const auto mine = give(p(), game::ids::item::danyao::yirong_dan, 1);
+  ui().use_item(p(), *mine, 1);
+  EXPECT_EQ(p().reward_money, 0);
+  EXPECT_THAT(sp().next_event, IsEmpty());
+}
+
+TEST_F(item_use_on_the_screen, several_deadly_pieces_in_one_use_start_one_death) {
+  const auto cores = give(p(), game::ids::item::liyang_neidan, 3);
+  ui().use_item(p(), *cores, 3);
+  EXPECT_EQ(count_of(log(), "【人物】</color>你死亡了"), 1);
 }
 
 }  // namespace
