@@ -510,6 +510,8 @@ bool game_base_ui::use_once(player& user, item& i, int num, const item_use::real
 
 void game_base_ui::use_item(player& user, item& i, int num) {
   if (i.num < 1 || num < 1) return;
+  // Never more uses than pieces: a count beyond the stack would be uses for nothing.
+  num = std::min(num, i.num);
   // The stack may leave the bag below: it is kept alive to the end of the use.
   const auto held = std::find_if(user.bag.begin(), user.bag.end(),
                                  [&](const std::shared_ptr<item>& stack) { return stack.get() == &i; });

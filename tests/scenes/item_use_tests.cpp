@@ -407,6 +407,12 @@ TEST_F(item_use_on_the_screen, the_long_life_pill_adds_years_only_on_its_first_t
   ui().use_item(p(), *pill, 3);
   EXPECT_EQ(sp().bitiandan_timer, 3);
   EXPECT_EQ(sp().bitiandan_add_life, 4);
+
+  // A count beyond the stack uses only the pieces there are.
+  const auto more = give(p(), game::ids::item::danyao::bitian_dan, 1, item_rank::green);
+  ui().use_item(p(), *more, 5);
+  EXPECT_EQ(sp().bitiandan_timer, 4);
+  EXPECT_EQ(more->num, 0);
 }
 
 TEST_F(item_use_on_the_screen, a_change_of_face_clears_the_hunt_only_for_the_main_player) {
