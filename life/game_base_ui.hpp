@@ -12,6 +12,7 @@
 #include "engine/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "life/item_use.hpp"
 #include "life/screen_hook.hpp"
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
@@ -39,10 +40,11 @@ class main_manager;
 // running_life_services.cpp; the queue in event_queue.cpp; the log in message_log.cpp; the clock
 // in time_step.cpp and life_span.cpp; made-up characters in made_characters.cpp (the parties
 // themselves are set up and settled by combat/); the season and year steps in season_step.cpp, year_step.cpp and yearly_character_rules.cpp; saving
-// in saving.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; the
-// rules still to come in pending_handlers.cpp. The panels of the screen are components on the
-// same object, each in its own header and source of panels/ with its controls, its selection
-// state and its handlers; the controller reaches them only through the hooks below.
+// in saving.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; item
+// use and worn equipment in item_use.cpp; the rules still to come in pending_handlers.cpp. The
+// panels of the screen are components on the same object, each in its own header and source of
+// panels/ with its controls, its selection state and its handlers; the controller reaches them
+// only through the hooks below.
 class game_base_ui : public engine::component, public running_life {
 public:
   // ---- Controller state, with the values a new game screen starts from.
@@ -159,6 +161,13 @@ public:
   screen_hook<> on_character_panels_closed;
   // A character died (forget_dead_character).
   screen_hook<const player&> on_character_died;
+  // The main player used an item from a bag: the bag list shows that bag again with all kinds and
+  // the detail panel closes.
+  screen_hook<const player&> on_item_used;
+  // Reading the pill book (丹书残卷) opens the pill-book panel; reading the ghost handbook opens it.
+  // TODO(stub): the pill-book and ghost-handbook panels add their listeners when they come.
+  screen_hook<> on_open_danshucanjuan;
+  screen_hook<> on_open_guizutujian;
 
   void event_panel_closed();
   void player_moved();
@@ -301,12 +310,35 @@ public:
   void bind_save_button();
   void bind_save_quit_button();
 
-  // ---- Rules still to come (pending_handlers.cpp).
+  // ---- Item use and worn equipment (item_use.cpp).
 
-  // Takes a character's equipment off, undoing what it gave while worn.
+  // The text of the use in progress; empty between uses. An effect that writes it replaces the
+  // standard text of the use.
+  std::string use_item_event_info;
+  // Teaches the technique book i to pl and answers the line that says so.
+  std::string studio_skill(const item& i, player& pl);
+  // Puts on equipment zhuangbei (its id): sets the worn id, then grants the piece's bonus.
+  void add_zhuangbei(player& pl, int zhuangbei);
+  // Takes a character's equipment off: takes away the worn piece's bonus, then empties the slot.
   void remove_zhuangbei(player& target) override;
 
 private:
+  // One use of the stack by its kind; false when the use is refused and ends at once.
+  bool use_once(player& user, item& i, int num, const item_use::realm_scale& s);
+  void use_danyao(player& user, const item& i, const item_use::realm_scale& s);
+  void use_lingbao(player& user, const item& i, const item_use::realm_scale& s);
+  // A good by its id; false for the sect badge refused, which gives back the whole count.
+  bool use_wupin(player& user, item& i, int num);
+  // The locust avatar let loose (good 19).
+  void release_huangzai(player& user);
+  // The gu book's reckoning of how many seasons the carried poisons feed the insects.
+  void estimate_gu_food();
+  // Death by an item: the death routine for the main player, leaving the party for a partner.
+  void die_of_item(player& user);
+  // Whether user is one of the partners itself (not a character that shares a partner's id).
+  bool is_partner(const player& user) const;
+  // The use in progress has started the main player's death routine.
+  bool item_death_started_ = false;
   // The death routine that dead_ie starts on the controller.
   engine::routine dead_routine();
   // save_data, with a failure written to the log and answered false instead of thrown.

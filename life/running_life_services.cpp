@@ -43,13 +43,6 @@ void game_base_ui::close_character_panels() { on_character_panels_closed.run(); 
 
 void game_base_ui::forget_dead_character(const player& dead) { on_character_died.run(dead); }
 
-// TODO(stub): the effects of each item on its user come with the bag panel; for now the pieces are
-// only spent.
-void game_base_ui::use_item(player&, item& i, int num) {
-  if (i.num < 1) return;
-  i.num -= num;
-}
-
 std::shared_ptr<player> game_base_ui::creat_a_captive(const std::string& name, int strength, int body_art, race r,
                                                       gender_type gt, element e, team_type team) {
   const auto made = creat_a_enemy(name, false, strength, body_art, r, gt, e, team);

@@ -94,9 +94,12 @@ struct item {
   // Gains what i describes: its id, kind, rank and count (a count of 0 meaning 1); i itself never
   // enters the bag.
   static void add_item_to_bag(player& p, const item& i);
-  // Takes num pieces from the first stack of that id and kind and drops emptied stacks; removed
-  // equipment comes off whoever wears it.
+  // Takes num pieces from the first stack of that id and kind and drops emptied stacks; when l is
+  // a character's bag and no piece of the equipment it wears is left in it, the piece comes off.
   static void remove_item(list& l, int id, item_type kind, int num);
+  // Takes off owner's equipment, undoing its bonus, when the bag holds no piece of it any more:
+  // for whoever takes pieces out of a bag without remove_item (selling, giving).
+  static void take_off_when_gone(player& owner);
   // Whether l holds a stack of that id and kind with at least num pieces.
   static bool check_have_item(const list& l, int id, item_type kind, int num);
   // Whether l holds a stack of that id, kind and rank, whatever its count.

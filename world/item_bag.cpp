@@ -131,13 +131,25 @@ void item::remove_item(list& l, int id, item_type kind, int num) {
   stack->num = add_clamped(stack->num, clamp_to_int(-static_cast<std::int64_t>(num)));
   clear_bag_negavite_item(l);
   if (stack->item_Type != item_type::zhuangbei) return;
-  // Worn equipment comes off even when pieces remain: the original never counted them.
+  // The piece comes off the one whose bag this is, once no piece of it is left there; a list that
+  // is nobody's bag (a shop, a chest) undresses no one.
   running_life& life = live_game();
-  player& owner = life.main_player();
-  if (owner.zhuangbei == id) life.remove_zhuangbei(owner);
-  for (const auto& partner : std::vector(life.partner_list())) {
-    if (checked(partner).zhuangbei == id) life.remove_zhuangbei(*partner);
+  if (&life.main_player().bag == &l) {
+    take_off_when_gone(life.main_player());
+    return;
   }
+  for (const auto& partner : std::vector(life.partner_list())) {
+    if (&checked(partner).bag == &l) take_off_when_gone(*partner);
+  }
+  for (const auto& someone : std::vector(life.world_state().npcs)) {
+    if (&checked(someone).bag == &l) take_off_when_gone(*someone);
+  }
+}
+
+void item::take_off_when_gone(player& owner) {
+  if (owner.zhuangbei == -1) return;
+  if (check_have_item(owner.bag, owner.zhuangbei, item_type::zhuangbei, 1)) return;
+  live_game().remove_zhuangbei(owner);
 }
 
 bool item::check_have_item(const list& l, int id, item_type kind, int num) {
@@ -194,7 +206,7 @@ bool item::check_can_use(const player& c, const item& i) {
       if (i.id == ids::item::danyao::bishui_dan.id) return !c.bishuidan;
       return true;
     case item_type::wupin:
-      if (i.id == ids::item::wupin::lunhui_zhu.id) return c.id == 0;
+      if (i.id == ids::item::wupin::huangzai_huashen.id) return c.id == 0;
       if (i.id == ids::item::wupin::jianyi_ling.id) return c.team.teamtype == team_type::none;
       return true;
     case item_type::zhuangbei: return !c.has_deskill(ids::deskill::buxi_bingge);

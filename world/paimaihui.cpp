@@ -48,7 +48,7 @@ void special_value::paimaihui_pool_start() {
     pool.back()->rank = item_rank::blue;
   }
   for (const ids::item_id named :
-       {lots::lingbao::shui_lingshi, lots::gongfa::gengjin_jianjue, lots::wupin::jiu_xinjian,
+       {lots::lingbao::shui_lingshi, lots::gongfa::gengjin_jianjue, lots::wupin::fengu_ling,
         lots::lingbao::xingchen_sha, lots::zhuangbei::tianqing_buran_yi, lots::zhuangbei::kuzhu_fu,
         lots::food_mate::he_yu}) {
     offer(named);

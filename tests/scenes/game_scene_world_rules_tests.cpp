@@ -81,15 +81,18 @@ TEST_F(world_rules_on_the_screen, the_place_label_the_log_and_the_queue_are_the_
   EXPECT_EQ(ui().small_tips_text->value.rfind("<color=#747063>【地图】</color>", 0), 0u);
 }
 
-TEST_F(world_rules_on_the_screen, worn_equipment_comes_off_the_player_and_partners) {
+TEST_F(world_rules_on_the_screen, worn_equipment_comes_off_the_one_whose_bag_lost_its_last_piece) {
   auto partner = std::make_shared<game::npc>();
-  partner->zhuangbei = 4;
+  game::item::add_item_to_bag(*partner, 8, game::item_type::zhuangbei, 1);
+  ui().add_zhuangbei(*partner, 8);
   ui().partners = {partner};
-  p().zhuangbei = 4;
-  game::item::add_item_to_bag(p(), 4, game::item_type::zhuangbei, 1);
-  game::item::remove_item(p().bag, 4, game::item_type::zhuangbei, 1);
+  game::item::add_item_to_bag(p(), 8, game::item_type::zhuangbei, 1);
+  ui().add_zhuangbei(p(), 8);
+  game::item::remove_item(p().bag, 8, game::item_type::zhuangbei, 1);
   EXPECT_EQ(p().zhuangbei, -1);
-  EXPECT_EQ(partner->zhuangbei, -1);
+  EXPECT_FLOAT_EQ(p().fire_defense, 0.0f) << "what the piece gave goes with it";
+  EXPECT_EQ(partner->zhuangbei, 8) << "the partner's own piece is still in its bag";
+  EXPECT_FLOAT_EQ(partner->fire_defense, 0.3f);
 }
 
 TEST_F(world_rules_on_the_screen, a_second_heavy_injury_ends_the_life_on_the_end_of_life_screen) {

@@ -11,6 +11,7 @@ using game::item;
 using game::item_rank;
 using game::item_type;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using world_test::world_fixture;
 
 namespace {
@@ -164,20 +165,35 @@ TEST_F(bag_rules, removal_takes_from_the_first_stack_only_and_drops_empty_ones) 
   EXPECT_THROW(item::remove_item(p().bag, 3, static_cast<item_type>(13), 1), std::bad_optional_access);
 }
 
-TEST_F(bag_rules, removing_worn_equipment_takes_it_off_whoever_wears_it) {
+TEST_F(bag_rules, worn_equipment_comes_off_its_owner_once_no_piece_of_it_is_left) {
   auto partner = std::make_shared<game::npc>();
+  partner->name = "伙伴";
   partner->zhuangbei = 4;
+  item::add_item_to_bag(*partner, 4, item_type::zhuangbei, 1);
   life->partners = {partner};
+  p().name = "主角";
   p().zhuangbei = 4;
-  item::add_item_to_bag(p(), 4, item_type::zhuangbei, 1);
-  item::add_item_to_bag(p(), 4, item_type::zhuangbei, 1);
-  // From any list, and with one piece still left.
+  item::add_item_to_bag(p(), 4, item_type::zhuangbei, 2);
+
+  // A list that is nobody's bag undresses no one.
   std::vector<std::shared_ptr<item>> chest = {std::make_shared<item>(*p().bag.at(0))};
-  chest.at(0)->num = 2;
-  item::remove_item(chest, 4, item_type::zhuangbei, 1);
+  item::remove_item(chest, 4, item_type::zhuangbei, 2);
+  // One piece sold of two: the other is still worn.
+  item::remove_item(p().bag, 4, item_type::zhuangbei, 1);
+  EXPECT_EQ(p().zhuangbei, 4);
+  EXPECT_EQ(partner->zhuangbei, 4);
+  EXPECT_THAT(life->undressed, IsEmpty());
+
+  item::remove_item(p().bag, 4, item_type::zhuangbei, 1);
   EXPECT_EQ(p().zhuangbei, -1);
-  EXPECT_EQ(partner->zhuangbei, -1);
-  EXPECT_THAT(counts(p().bag), ElementsAre(2));
+  EXPECT_EQ(partner->zhuangbei, 4) << "only the owner of the bag";
+  item::remove_item(partner->bag, 4, item_type::zhuangbei, 1);
+  EXPECT_THAT(life->undressed, ElementsAre("主角", "伙伴"));
+
+  // Pieces taken out by hand: the owner is undressed only once none is left.
+  p().zhuangbei = 4;
+  item::take_off_when_gone(p());
+  EXPECT_EQ(p().zhuangbei, -1);
 }
 
 TEST_F(bag_rules, who_may_use_what) {

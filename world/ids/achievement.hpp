@@ -13,6 +13,12 @@ inline constexpr int body_art_ascension = 3;
 inline constexpr int heidian = 19;
 // More than three immortal pills taken.
 inline constexpr int xianpin_danyao = 11;
+// The items that change a body for good: the phoenix bone mastered, the mermaid scale, the
+// inner pill of 离阳 and the demon-sealing stone swallowed.
+inline constexpr int fenghuang_gu = 4;
+inline constexpr int jiaoren_linpian = 7;
+inline constexpr int liyang_neidan = 10;
+inline constexpr int fengyao_shi = 15;
 }  // namespace achievement
 
 namespace shell {
@@ -23,6 +29,7 @@ inline constexpr int first_ending_id = 1000;
 // Every achievement above; the handbook holds them, not the pack, so the content check has no
 // asset to find them in. first_ending_id bounds the handbook's entries, it names no achievement.
 inline constexpr std::array all_achievements = {
-    achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao};
+    achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
+    achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi};
 
 }  // namespace game::ids

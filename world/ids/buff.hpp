@@ -20,11 +20,13 @@ inline constexpr int gu_zhou = 10;
 inline constexpr int xuanqing_zhidu = 5;
 // 战意: the killers of 蚀月 grow with its level.
 inline constexpr int zhanyi = 11;
+// 魅心, which the charm pill gives once for each rank.
+inline constexpr int meixin = 8;
 }  // namespace buff
 
 // Every buff above, which the content check finds in the buff asset.
 inline constexpr std::array all_buffs = {
     buff::thrifty, buff::tishu_sun_1, buff::tishu_sun_2, buff::lingli_sun_1, buff::qingshang, buff::zhongshang,
-    buff::zainan_hufu, buff::gu_zhou, buff::xuanqing_zhidu, buff::zhanyi};
+    buff::zainan_hufu, buff::gu_zhou, buff::xuanqing_zhidu, buff::zhanyi, buff::meixin};
 
 }  // namespace game::ids

@@ -24,11 +24,15 @@ inline constexpr int chengnian = 0;
 inline constexpr int auto_save = 5;
 // The four guardians.
 inline constexpr int sixiang = 9;
+// The first pill taken, and the first item used from the bag.
+inline constexpr int danyao = 3;
+inline constexpr int wupin = 4;
 }  // namespace course
 
 // Every tutorial above, which the content check finds in the tutorial asset.
 inline constexpr std::array all_courses = {
     course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi,
-    course::jianyi_effect, course::suanming, course::chengnian, course::auto_save, course::sixiang};
+    course::jianyi_effect, course::suanming, course::chengnian, course::auto_save, course::sixiang,
+    course::danyao, course::wupin};
 
 }  // namespace game::ids

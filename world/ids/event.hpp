@@ -106,6 +106,10 @@ inline constexpr int fengu_rank_six = 225;
 inline constexpr int jinji_bangwen = 435;
 inline constexpr int zainan_renwu = 406;
 inline constexpr int huangzai_fight = 262;
+// The locust avatar released: the activity that hunted it goes from the first region.
+inline constexpr int huangzai_zhuizong = 229;
+// The incense burner's visitors, one a year for twenty-five years.
+inline constexpr int xianglu_laike = 477;
 
 // ---- Events: the answers' own handlers, the flow of a life and the plain story events.
 // The two openings of a life, one drawn at random, and the introduction that follows.
@@ -329,6 +333,7 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::unspent_points, event::chengnian, event::shijiu_sui, event::tiegu_17, event::tiegu_24, event::zhandou_jieguo,
     event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, event::zengli, event::jiehun, event::shuangxiu, new_life::event::xiulian_lingli,
     new_life::event::duanlian_shenti, new_life::event::tupo_sanxiu, new_life::event::neidan_didian,
-    new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40);
+    new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40,
+    std::array{event::huangzai_zhuizong, event::xianglu_laike});
 
 }  // namespace game::ids

@@ -45,8 +45,8 @@ inline constexpr item_id npc_bag_last = jinsui_dan;
 namespace item::wupin {
 // 剑一令, the token the jianyi sect asks of an entrant: only for one who has no sect.
 inline constexpr item_id jianyi_ling{item_type::wupin, 16};
-// Only the main player may use it.
-inline constexpr item_id lunhui_zhu{item_type::wupin, 19};
+// The locust avatar sealed in its casket: only the main player may release it.
+inline constexpr item_id huangzai_huashen{item_type::wupin, 19};
 // The bureau's casket handed out with the task against a locust plague.
 inline constexpr item_id wanxiang_xia{item_type::wupin, 18};
 // Ghosts of the player's side fight a fifth better.
@@ -58,8 +58,24 @@ inline constexpr item_id zhan_gu{item_type::wupin, 15};
 inline constexpr item_id huozhezi{item_type::wupin, 2};
 // 空玉瓶: every new adult gets one.
 inline constexpr item_id kong_yuping{item_type::wupin, 3};
-// An old letter that every auction offers.
-inline constexpr item_id jiu_xinjian{item_type::wupin, 0};
+// 焚谷令, the badge of the fengu sect that every auction offers: it brings its bearer into the
+// sect, or one rank higher in it.
+inline constexpr item_id fengu_ling{item_type::wupin, 0};
+// 秘药经: opens hehuan's fourth secret practice.
+inline constexpr item_id miyao_jing{item_type::wupin, 6};
+// The bureau's merit tokens, of ten and five.
+inline constexpr item_id shanhai_gongji_da{item_type::wupin, 8};
+inline constexpr item_id shanhai_gongji_xiao{item_type::wupin, 9};
+// 香炉: a burst of power, and a visitor every year for twenty-five years.
+inline constexpr item_id xiang_lu{item_type::wupin, 10};
+// 鬼族图鉴, the ghost handbook: read, never spent.
+inline constexpr item_id guizu_tujian{item_type::wupin, 11};
+// 招魂幡: two more ghosts may be called.
+inline constexpr item_id zhaohun_fan{item_type::wupin, 12};
+// 玄铁剑胚: a sword heart of enough intent and body transcends, any other breaks.
+inline constexpr item_id xuantie_jianpei{item_type::wupin, 17};
+// 御蛊百录, the gu book: reckons how long the poisons carried feed the insects; never spent.
+inline constexpr item_id yugu_bailu{item_type::wupin, 20};
 // 丹书残卷: offered unless every stack of it in the bag holds more than four.
 inline constexpr item_id danshu_canjuan{item_type::wupin, 1};
 // 铜钱串: the charm arts of the hehuan sect strike a tenth harder.
@@ -98,6 +114,9 @@ inline constexpr item_id hanshan_chui{item_type::zhuangbei, 3};
 inline constexpr item_id pojun_qiang{item_type::zhuangbei, 5};
 inline constexpr item_id longyuan_zhenhai_jia{item_type::zhuangbei, 9};
 inline constexpr item_id qingnang_zhui{item_type::zhuangbei, 10};
+// Worn pieces with a bonus of their own: skills, or element resistances.
+inline constexpr item_id jiu_suoyi{item_type::zhuangbei, 4};
+inline constexpr item_id chiling_pao{item_type::zhuangbei, 7};
 inline constexpr item_id qiushui_jian{item_type::zhuangbei, 11};
 inline constexpr item_id jianglong_gun{item_type::zhuangbei, 12};
 inline constexpr item_id diancang_zhihuan{item_type::zhuangbei, 13};
@@ -135,6 +154,14 @@ inline constexpr item_id zhuque_lihuo_deng{item_type::god_item, 2};
 }  // namespace item::god_item
 
 namespace item::lingbao {
+// Spirit materials with an effect when used; the rest are only ingredients.
+inline constexpr item_id qingling_cao{item_type::lingbao, 0};
+inline constexpr item_id jiaoren_linpian{item_type::lingbao, 16};
+inline constexpr item_id fengyao_shi{item_type::lingbao, 30};
+inline constexpr item_id jin_lingshi{item_type::lingbao, 44};
+inline constexpr item_id mu_lingshi{item_type::lingbao, 45};
+inline constexpr item_id huo_lingshi{item_type::lingbao, 46};
+inline constexpr item_id tu_lingshi{item_type::lingbao, 47};
 // The treasures a character's starting bag draws from: ids 0 up to this one.
 inline constexpr item_id npc_bag_last{item_type::lingbao, 21};
 // Partner 4's special gift.
@@ -187,8 +214,8 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::danyao::qingxin_dan, item::danyao::longyan_dan, item::danyao::bitian_dan, item::danyao::xisui_dan,
     item::danyao::baicao_huichun_dan, item::danyao::niepan_dan, item::danyao::huming_dan, item::danyao::meixin_dan,
     item::danyao::bishui_dan, item::danyao::huadu_dan, item::danyao::npc_bag_last, item::wupin::jianyi_ling,
-    item::wupin::lunhui_zhu, item::wupin::wanxiang_xia, item::wupin::yanghun_deng, item::wupin::mo_dao_shi,
-    item::wupin::zhan_gu, item::wupin::huozhezi, item::wupin::kong_yuping, item::wupin::jiu_xinjian,
+    item::wupin::huangzai_huashen, item::wupin::wanxiang_xia, item::wupin::yanghun_deng, item::wupin::mo_dao_shi,
+    item::wupin::zhan_gu, item::wupin::huozhezi, item::wupin::kong_yuping, item::wupin::fengu_ling,
     item::wupin::danshu_canjuan, item::wupin::tongqian_chuan, item::fabao::tishen_zhiren, item::fabao::bixie_jianxin, item::fabao::wanyi_jianxin,
     item::fabao::qinghe_jianxia, item::fabao::qingyin_jianxin, item::poisonous_insects::yicai_xingdie_gu,
     item::poisonous_insects::qingfu_gu, item::poisonous_insects::qingchan_gu, item::poisonous_insects::jinsi_gu,
@@ -205,7 +232,12 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::fight_item::chuanyun_zhen, item::fight_item::jinchuang_yao, item::fight_item::wudu_leiwan,
     item::fight_item::pojian_fu, item::pojun_qiang_tuzhi, item::ruyi_zhu, item::fenghuang_gu, item::liyang_neidan,
     item::fenghuang_changyu, item::jiao_zhu, item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu,
-    item::gongfa::yuhuo_rumen, item::zhuangbei::jiu_suoyi, item::huochong_danyao::tiesha_dan,
-    item::god_item::zhuque_lihuo_deng}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
+    item::gongfa::yuhuo_rumen, item::wupin::miyao_jing, item::wupin::shanhai_gongji_da,
+    item::wupin::shanhai_gongji_xiao, item::wupin::xiang_lu, item::wupin::guizu_tujian, item::wupin::zhaohun_fan,
+    item::wupin::xuantie_jianpei, item::wupin::yugu_bailu, item::zhuangbei::jiu_suoyi, item::huochong_danyao::tiesha_dan,
+    item::god_item::zhuque_lihuo_deng, item::zhuangbei::chiling_pao,
+    item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi,
+    item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
+    item::lingbao::tu_lingshi}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
 
 }  // namespace game::ids

@@ -11,6 +11,10 @@ inline constexpr int lingli_chongji = 1;
 inline constexpr int tishu_daji = 2;
 // 御火术: needed to use a fire.
 inline constexpr int yuhuo_shu = 47;
+// Taught by the dragon-flame pill.
+inline constexpr int lieyan_zhang = 6;
+// Known to a gu keeper: every poison feeds the insects one rank more.
+inline constexpr int xueji_fansheng = 90;
 
 // ---- Sects, tasks, the calendar, timers and the world disaster.
 // 巨兽之躯: half the speed, hp by age; a sect will not take such a body.
@@ -162,6 +166,7 @@ inline constexpr std::array all_skills = {
     skill::bianshen_17, skill::bianshen_18, skill::bianshen_19, skill::yinlei_jue, skill::sanjin_jue,
     skill::tianqing_buran, skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37,
     skill::qinglong_38, skill::lieyan_zhang, skill::bingfeng_qianli, skill::guiqi_ningfeng, skill::baimei_shixin,
-    skill::sandie_jin, skill::kurong_lunzhuan, skill::yingsha_shuangjue};
+    skill::sandie_jin, skill::kurong_lunzhuan, skill::yingsha_shuangjue,
+    skill::xueji_fansheng};
 
 }  // namespace game::ids
