@@ -31,7 +31,7 @@ constexpr const char* amount_words[] = {"零", "一", "二", "三", "四", "五"
 
 // Pills above this rank stay out of the book.
 constexpr int pill_book_top_rank = 5;
-// 旧蓑衣 comes with a store of ammunition that no battle empties.
+// 雷火蓑衣 comes with a store of ammunition that no battle empties.
 constexpr int jiu_suoyi_ammunition = 99999999;
 
 std::string without_brackets(std::string s) {

@@ -116,20 +116,23 @@ TEST_F(headless_session, the_time_overlay_covers_the_screen_and_lists_its_skip) 
       click_name("sure_add_point_button"), frames(30), click("知道了"), frames(5),  // the life has begun
       click_name("select_button"), frames(2), click_name("select_button"), frames(2),
       click_name("select_button"), frames(2), click_name("select_button"), frames(2),
-      click("下一年"), click_name("sure_next_time"), frames(1), {{"cmd", "buttons"}},  // 23, 24, 25, 26
-      click("存档"), click("跳过"), frames(1), {{"cmd", "buttons"}},                 // 27, 28, 29, 30
+      // The first year: characters of the world use items, and the item tutorials stand over the
+      // overlay; a tap on them skips it too.
+      click("下一年"), click_name("sure_next_time"), frames(1), click("知道了"), click("知道了"), frames(300),
+      click("下一年"), click_name("sure_next_time"), frames(1), {{"cmd", "buttons"}},  // 29, 30, 31, 32
+      click("存档"), click("跳过"), frames(1), {{"cmd", "buttons"}},                 // 33, 34, 35, 36
       {{"cmd", "quit"}},
   });
-  ASSERT_EQ(answers.size(), 32u);
+  ASSERT_EQ(answers.size(), 38u);
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    EXPECT_EQ(answers.at(i).at("ok").get<bool>(), i != 27) << i << ": " << answers.at(i).dump();
+    EXPECT_EQ(answers.at(i).at("ok").get<bool>(), i != 33) << i << ": " << answers.at(i).dump();
   }
-  EXPECT_THAT(answers.at(27).value("error", ""), ::testing::HasSubstr("covered"));
-  EXPECT_THAT(captions(answers.at(26), "skip_season_run_button"), ::testing::ElementsAre("跳过"));
+  EXPECT_THAT(answers.at(33).value("error", ""), ::testing::HasSubstr("covered"));
+  EXPECT_THAT(captions(answers.at(32), "skip_season_run_button"), ::testing::ElementsAre("跳过"));
   for (const char* under : {"next_time_button", "save_data_button", "ac_display_button"}) {
-    EXPECT_TRUE(captions(answers.at(26), under).empty()) << under << " lies under the time overlay";
+    EXPECT_TRUE(captions(answers.at(32), under).empty()) << under << " lies under the time overlay";
   }
-  EXPECT_TRUE(captions(answers.at(30), "skip_season_run_button").empty()) << "skipped";
+  EXPECT_TRUE(captions(answers.at(36), "skip_season_run_button").empty()) << "skipped";
 }
 
 // Under a file-size limit that a life's save is past (ulimit -f), the save fails as on a full disk:

@@ -55,13 +55,13 @@ TEST_F(crafting, the_old_raincoat_comes_with_its_ammunition_and_takes_its_ingred
   ASSERT_TRUE(forge().creat_item_plane->active_self());
   ASSERT_EQ(recipes().creat_item_transform->child_count(), static_cast<int>(sp().creat_item_pool.size()));
   const int at = recipe_of(raincoat);
-  EXPECT_THAT(row(at)->child(2)->get_component<engine::text>()->value, HasSubstr("旧蓑衣"));
-  // 旧蓑衣 needs 3 青灵草 and 1 铁木枝; none are held.
+  EXPECT_THAT(row(at)->child(2)->get_component<engine::text>()->value, HasSubstr("雷火蓑衣"));
+  // 雷火蓑衣 needs 3 青灵草 and 1 铁木枝; none are held.
   EXPECT_EQ(ingredient_text(row(at), 0),
             "<color=#6cc96e>青灵草</color>\n<color=#e48572>0</color>/<color=#595053>3</color>");
   EXPECT_EQ(ingredient_text(row(at), 4), "") << "the unused labels stay empty";
   craft(at);
-  EXPECT_EQ(recipes().tips->value, "制作<color=#84837F>旧蓑衣</color>材料不足");
+  EXPECT_EQ(recipes().tips->value, "制作<color=#84837F>雷火蓑衣</color>材料不足");
   EXPECT_TRUE(p().bag.empty());
 
   game::item::add_item_to_bag(p(), 0, item_type::lingbao, 5);
@@ -74,7 +74,7 @@ TEST_F(crafting, the_old_raincoat_comes_with_its_ammunition_and_takes_its_ingred
   EXPECT_EQ(ingredient_text(row(at), 0),
             "<color=#6cc96e>青灵草</color>\n<color=#76759f>5</color>/<color=#595053>3</color>");
   craft(at);
-  EXPECT_EQ(recipes().tips->value, "合成<color=#84837F>旧蓑衣</color>成功");
+  EXPECT_EQ(recipes().tips->value, "合成<color=#84837F>雷火蓑衣</color>成功");
   EXPECT_EQ(herbs.num, 2);
   EXPECT_FALSE(game::item::check_have_item(p().bag, 3, item_type::lingbao, 1));
   EXPECT_EQ(game::item::get_item_num(p().bag, raincoat.id, raincoat.kind), 1);
@@ -98,7 +98,7 @@ TEST_F(crafting, an_ingredient_in_two_stacks_counts_the_first_and_a_recipe_witho
   const int letter = static_cast<int>(sp().creat_item_pool.size()) - 1;
   EXPECT_EQ(ingredient_text(row(letter), 0), "");
   craft(letter);
-  EXPECT_EQ(recipes().tips->value, "合成<color=#84837F>旧信笺</color>成功");
+  EXPECT_EQ(recipes().tips->value, "合成<color=#84837F>焚谷令</color>成功");
   EXPECT_EQ(game::item::get_item_num(p().bag, 0, item_type::wupin), 1) << "a catalogue count of 0 gives one piece";
   EXPECT_FALSE(errors_logged()) << first_error();
 }

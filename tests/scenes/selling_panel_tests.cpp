@@ -120,13 +120,13 @@ TEST_F(selling, a_piece_fetches_half_its_price_and_one_more_with_the_traits) {
 
 TEST_F(selling, rows_follow_the_bag_sorted_by_rank_without_the_gu_insects) {
   p().bag.clear();
-  gained(0, item_type::wupin, 1);             // 旧信笺, rank 1
+  gained(0, item_type::wupin, 1);             // 焚谷令, rank 1
   gained(3, item_type::zhuangbei, 1);         // 撼山锤, rank 3
   gained(0, item_type::poisonous_insects, 1);
   gained(0, item_type::lingbao, 1);           // 青灵草, rank 2
   gained(9, item_type::zhuangbei, 1);         // 龙渊镇海甲, rank 5
   open_shop();
-  EXPECT_THAT(names(shop().rows()), ::testing::ElementsAre("龙渊镇海甲", "撼山锤", "青灵草", "旧信笺"));
+  EXPECT_THAT(names(shop().rows()), ::testing::ElementsAre("龙渊镇海甲", "撼山锤", "青灵草", "焚谷令"));
   std::vector<int> ranks;
   for (const auto& stack : p().bag) ranks.push_back(static_cast<int>(stack->rank));
   EXPECT_TRUE(std::is_sorted(ranks.rbegin(), ranks.rend())) << "the bag keeps the new order";

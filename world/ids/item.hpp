@@ -114,7 +114,8 @@ inline constexpr item_id hanshan_chui{item_type::zhuangbei, 3};
 inline constexpr item_id pojun_qiang{item_type::zhuangbei, 5};
 inline constexpr item_id longyuan_zhenhai_jia{item_type::zhuangbei, 9};
 inline constexpr item_id qingnang_zhui{item_type::zhuangbei, 10};
-// Worn pieces with a bonus of their own: skills, or element resistances.
+// Worn pieces with a bonus of their own: skills, or element resistances. 雷火蓑衣 (4): crafting it
+// also fills the bag with the first ammunition.
 inline constexpr item_id jiu_suoyi{item_type::zhuangbei, 4};
 inline constexpr item_id chiling_pao{item_type::zhuangbei, 7};
 inline constexpr item_id qiushui_jian{item_type::zhuangbei, 11};
@@ -136,12 +137,10 @@ inline constexpr item_id liuli_taoxian_suo{item_type::zhuangbei, 26};
 inline constexpr item_id tianqing_buran_yi{item_type::zhuangbei, 16};
 // 本源振心甲: five-element power every year.
 inline constexpr item_id benyuan_zhenxin_jia{item_type::zhuangbei, 8};
-// 旧蓑衣: crafting it also fills the bag with the first ammunition.
-inline constexpr item_id jiu_suoyi{item_type::zhuangbei, 4};
 }  // namespace item::zhuangbei
 
 namespace item::huochong_danyao {
-// The ammunition that crafting 旧蓑衣 gives.
+// The ammunition that crafting 雷火蓑衣 gives.
 inline constexpr item_id tiesha_dan{item_type::huochong_danyao, 0};
 }  // namespace item::huochong_danyao
 

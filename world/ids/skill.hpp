@@ -137,8 +137,7 @@ inline constexpr int yingwei_34 = 34;
 inline constexpr int yingwei_35 = 35;
 inline constexpr int qinglong_37 = 37;
 inline constexpr int qinglong_38 = 38;
-// The special skills that no rule elsewhere names.
-inline constexpr int lieyan_zhang = 6;
+// The special skills that no rule elsewhere names (and 烈焰掌, 6, above).
 inline constexpr int bingfeng_qianli = 28;
 inline constexpr int guiqi_ningfeng = 32;
 inline constexpr int baimei_shixin = 33;
