@@ -5,7 +5,7 @@
 // The way there, fixed by the seed: the race 妖族, the first trait of the offer, the points shared
 // out at random; every tutorial is closed, every event answered with its first answer, each year's
 // points spent on 随处转转 (seven walks a year) and the year ended with 下一年. The time overlay of
-// each year's end is skipped with its own control.
+// each year's end before the battle is skipped with its own control.
 // Usage: node battle_log_test.mjs PATH/TO/lifesim     (exit 77: node_modules missing, skipped)
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -133,7 +133,8 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", seed],
     idleSince = Date.now();
   }
   check(quickened, `a battle came in year ${years + 1}, after ${presses} presses, and was fought to its end`);
-  check(skipped > 0, `the time overlay was skipped with its own control ${skipped} times`);
+  // A year that ended before the battle showed the overlay, and its own control skipped it.
+  if (years > 0) check(skipped > 0, `the time overlay was skipped with its own control ${skipped} times`);
 
   // The page follows the log once the snapshot of the last line is in.
   await page.waitForTimeout(500);
