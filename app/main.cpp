@@ -73,6 +73,8 @@ int serve(engine::runtime& rt, const command_line& options) {
   if (options.open_browser) front::open_in_browser(address);
   on_stop_signals();
   engine::app::reset_quit();
+  // Real time: the frames never wait for a save being written; its routine looks for it.
+  rt.set_frames_wait_for_background(false);
   front::run_frame_loop(rt);
   server.farewell();
   server.stop();

@@ -178,9 +178,10 @@ engine::routine game_base_ui::random_save() {
   course::display_course(ids::course::auto_save);
   is_random_save = true;
   co_await engine::wait_seconds(0.1);
-  const bool saved = try_save_data();
+  const auto ticket = begin_save();
+  while (!ticket->finished()) co_await engine::next_frame();
   is_random_save = false;
-  if (!saved) main_manager::global_tips("存档失败", 0);
+  if (!saved_well(*ticket)) main_manager::global_tips("存档失败", 0);
 }
 
 }  // namespace game
