@@ -6,6 +6,7 @@
 #include "engine/app.hpp"
 #include "engine/log.hpp"
 #include "engine/routine.hpp"
+#include "engine/stop_hold.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/file_tool.hpp"
@@ -76,7 +77,9 @@ bool game_base_ui::saved_well(const save_ticket& ticket) {
   return !failure;
 }
 
+// A save that the notice has promised holds the program's stop until it is written.
 engine::routine game_base_ui::save() {
+  const engine::stop_hold promised;
   save_data_button->on_click.remove_all_listeners();
   main_manager::global_tips("正在保存,请勿关闭", 0);
   co_await engine::wait_seconds(save_wait_seconds);
@@ -87,6 +90,7 @@ engine::routine game_base_ui::save() {
 }
 
 engine::routine game_base_ui::save_quit() {
+  std::optional<engine::stop_hold> promised(std::in_place);
   save_quit_data_button->on_click.remove_all_listeners();
   main_manager::global_tips("正在保存,请勿关闭", 0);
   co_await engine::wait_seconds(save_wait_seconds);
@@ -99,6 +103,8 @@ engine::routine game_base_ui::save_quit() {
     co_return;
   }
   main_manager::global_tips("存档成功", 0);
+  // The life is on disk: a stop from here on loses nothing.
+  promised.reset();
   co_await engine::wait_seconds(save_wait_seconds);
   engine::app::quit();
 }
