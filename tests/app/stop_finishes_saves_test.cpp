@@ -138,10 +138,11 @@ std::string calendar_of(const std::vector<std::string>& texts) {
   return found == texts.end() ? std::string() : *found;
 }
 
-// 存档 pressed and the program stopped at once, before its 0.5 s wait is over: the stop finishes
-// the save, and a fresh start continues that very life.
+// 存档 pressed and the program stopped at once, before its 0.5 s wait is over, by Ctrl-C, by a
+// polite kill or by the session's own quit (0 here): the stop finishes the save, and a fresh
+// start continues that very life.
 TEST_F(stop_test, a_stop_right_after_the_save_control_finishes_the_save) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, 0}) {
     std::filesystem::remove_all(data);
     std::vector<std::string> shown;
     {
@@ -150,7 +151,11 @@ TEST_F(stop_test, a_stop_right_after_the_save_control_finishes_the_save) {
       shown = session.send({{{"cmd", "texts"}}}).at(0).at("texts").get<std::vector<std::string>>();
       ASSERT_TRUE(session.send({click("存档")}).at(0).at("ok").get<bool>()) << signal;
       ASSERT_FALSE(std::filesystem::exists(life_folder / "savedate.bin")) << "the save waits its 0.5 s";
-      ::kill(session.pid(), signal);
+      if (signal == 0) {
+        session.send({{{"cmd", "quit"}}});
+      } else {
+        ::kill(session.pid(), signal);
+      }
       EXPECT_EQ(session.program().wait(60s), 0) << signal << ": " << session.program().err();
       EXPECT_THAT(session.program().err(), ::testing::HasSubstr("finishing the save")) << signal;
     }
