@@ -35,9 +35,10 @@ background_work::~background_work() {
 void background_work::post(std::function<void()> piece) {
   {
     std::lock_guard guard(lock_);
+    // The thread first: when it cannot be made, nothing is queued that no one would run.
+    if (!worker_.joinable()) worker_ = thread_without_stop_signals([this] { run(); });
     queue_.push_back(std::move(piece));
     ++unfinished_;
-    if (!worker_.joinable()) worker_ = thread_without_stop_signals([this] { run(); });
   }
   posted_.notify_one();
 }
