@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "engine/runtime.hpp"
@@ -28,7 +29,7 @@ void save_ticket::finish(std::optional<std::string> failure) {
 
 std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot) {
   auto ticket = std::make_shared<save_ticket>();
-  engine::runtime::current().background().post([ticket, text = std::move(world_text), slot] {
+  auto write = [ticket, text = std::move(world_text), slot] {
     try {
       save_date::save_world_text(text, slot);
       ticket->finish(std::nullopt);
@@ -37,7 +38,13 @@ std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot)
     } catch (...) {
       ticket->finish("the save failed for an unknown reason");
     }
-  });
+  };
+  try {
+    engine::runtime::current().background().post(std::move(write));
+  } catch (const std::system_error& failure) {
+    // No thread to write it on (the system is out of them): the save fails as on a full disk.
+    return save_ticket::failed(std::string("cannot start the save's writer: ") + failure.what());
+  }
   return ticket;
 }
 
