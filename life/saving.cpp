@@ -9,7 +9,6 @@
 #include "engine/stop_hold.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
-#include "persistence/file_tool.hpp"
 #include "persistence/save_beside.hpp"
 #include "persistence/save_date.hpp"
 #include "persistence/save_error.hpp"
@@ -131,7 +130,7 @@ engine::routine game_base_ui::dead_routine() {
 engine::routine game_base_ui::end1_ie() {
   instance->update_small_tips("稍后把你送出这个世界", small_tips_type::character, true);
   co_await engine::wait_seconds(leave_world_wait_seconds);
-  file_tool::delete_directory(save_date::life_folder(life_slot));
+  save_date::remove_life_folder(life_slot);
   engine::app::quit();
 }
 

@@ -5,7 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/runtime.hpp"
 #include "persistence/base_save.hpp"
+#include "persistence/file_tool.hpp"
 #include "persistence/save_error.hpp"
 
 namespace game {
@@ -87,6 +89,11 @@ void require_life_folder(int slot) {
 }  // namespace
 
 std::filesystem::path save_date::life_folder(int slot) { return base_save::save_folder() / life_folder_name(slot); }
+
+void save_date::remove_life_folder(int slot) {
+  if (engine::runtime::exists()) engine::runtime::current().background().wait_idle();
+  file_tool::delete_directory(life_folder(slot));
+}
 
 std::string save_date::world_state_file(int slot) { return life_folder_name(slot) + "/savedate.bin"; }
 

@@ -21,6 +21,9 @@ struct save_date {
 
   // The full path of the slot's life folder, which goes when the life is over.
   static std::filesystem::path life_folder(int slot);
+  // Removes the slot's life folder, once every save still being written beside the frames has
+  // ended, so that none of them brings the folder of a life that is over back.
+  static void remove_life_folder(int slot);
 
   // Saves the life: makes the save folder and the life folder when missing, writes the world state,
   // then counts the save. The same as save_world_text(world_text(sp), slot).

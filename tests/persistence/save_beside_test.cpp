@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/runtime.hpp"
 #include "persistence/base_save.hpp"
@@ -94,6 +96,20 @@ TEST_F(save_beside_test, a_failed_write_comes_back_on_the_ticket_and_changes_not
   EXPECT_THAT(*ticket->failure(), ::testing::HasSubstr("disk full"));
   EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before);
   EXPECT_EQ(saves_counted(), 1);
+}
+
+// A life that is over goes with its folder, even while saves of it are still being written: none
+// of them brings the folder back.
+TEST_F(save_beside_test, the_folder_of_a_life_that_is_over_stays_gone) {
+  game::replace_file::set_before_rename_hook([](const std::filesystem::path&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  });
+  game::save_beside(save_date::world_text(world_of_year(8)), 1);
+  game::save_beside(save_date::world_text(world_of_year(9)), 1);
+  save_date::remove_life_folder(1);
+  rt.background().wait_idle();
+  game::replace_file::set_before_rename_hook({});
+  EXPECT_FALSE(std::filesystem::exists(life_folder()));
 }
 
 TEST_F(save_beside_test, an_unfinished_ticket_has_no_outcome_yet) {
