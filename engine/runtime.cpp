@@ -62,6 +62,7 @@ runtime::runtime() {
 }
 
 runtime::~runtime() {
+  background_.wait_idle();
   for (auto* holder : {scene_holder_.get(), kept_holder_.get()}) {
     for (auto& root : holder->children()) destroy(root);
   }
@@ -143,6 +144,7 @@ void runtime::frames(int count) {
 }
 
 void runtime::frame_ns_step(std::int64_t delta) {
+  if (frames_wait_for_background_) background_.wait_idle();
   ++frame_count_;
   delta_ns_ = delta;
   time_ns_ += delta;

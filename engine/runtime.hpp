@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/background_work.hpp"
 #include "engine/input_event.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
@@ -94,6 +95,13 @@ public:
   // The number of routines still running (for tests and the benchmark).
   std::size_t routine_count() const { return routines_.size(); }
 
+  // Work beside the frames (the writing of a save). On a manual clock (tests, the headless
+  // driver) each frame first waits for the work posted before it, so that what a routine waits
+  // for has come by its next frame however fast the frames run; the real-time loop turns that off
+  // and never waits.
+  background_work& background() { return background_; }
+  void set_frames_wait_for_background(bool on) { frames_wait_for_background_ = on; }
+
 private:
   friend class game_object;
   friend class component;
@@ -167,6 +175,10 @@ private:
   std::int64_t delta_ns_ = 0;
   std::int64_t fixed_steps_ = 0;
   std::int64_t frame_count_ = 0;
+
+  bool frames_wait_for_background_ = true;
+  // Last, so that it goes first: the work still posted ends before the scene is taken down.
+  background_work background_;
 };
 
 }  // namespace engine

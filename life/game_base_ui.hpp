@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "life/item_use.hpp"
 #include "life/screen_hook.hpp"
+#include "persistence/save_beside.hpp"
 #include "world/element.hpp"
 #include "world/gender_type.hpp"
 #include "world/ids/fight.hpp"
@@ -293,8 +294,14 @@ public:
 
   // ---- Saving and endings (saving.cpp).
 
-  // Writes the running life into slot 1, with the event of the topmost open event panel.
+  // Writes the running life into slot 1, with the event of the topmost open event panel, and
+  // waits until it is on disk; a failure throws save_error. The controls and the autosave use
+  // begin_save and go on with the frames instead.
   void save_data();
+  // Takes what a save writes (the world as its text, with the event of the topmost open event
+  // panel) and hands the writing to the background: the frames go on while it is written, and the
+  // ticket says when it is done and how it came out.
+  std::shared_ptr<const save_ticket> begin_save();
   // The save control's routine: a notice, 0.5 s, the save and its outcome, the control again.
   engine::routine save();
   // The save-and-quit control's routine: as save, then the application quits 0.5 s after a
@@ -341,8 +348,8 @@ private:
   bool item_death_started_ = false;
   // The death routine that dead_ie starts on the controller.
   engine::routine dead_routine();
-  // save_data, with a failure written to the log and answered false instead of thrown.
-  bool try_save_data();
+  // Whether a finished save came out well; a failure is written to the log.
+  static bool saved_well(const save_ticket& ticket);
   // The time overlay routine of the last time step: the only routine a time step stops.
   engine::routine_handle season_run_routine;
   // The frame the time overlay was last shown in: the press that passed the time, applied in that

@@ -1,14 +1,17 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/app.hpp"
 #include "engine/log.hpp"
 #include "engine/routine.hpp"
+#include "engine/stop_hold.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
-#include "persistence/file_tool.hpp"
+#include "persistence/save_beside.hpp"
 #include "persistence/save_date.hpp"
+#include "persistence/save_error.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/int_conversion.hpp"
@@ -41,7 +44,7 @@ std::optional<int> topmost_open_event(const engine::game_object& game_plane) {
 
 }  // namespace
 
-void game_base_ui::save_data() {
+std::shared_ptr<const save_ticket> game_base_ui::begin_save() {
   special_value& world = checked(sp);
   if (const auto open = topmost_open_event(game_plane.get())) {
     world.is_select_event = true;
@@ -51,39 +54,56 @@ void game_base_ui::save_data() {
   }
   world.p = p;
   world.partners = partners;
-  save_date::save(world, life_slot);
-}
-
-bool game_base_ui::try_save_data() {
+  // Only the text goes to the writer: the world may change in the very next frame.
+  std::string text;
   try {
-    save_data();
-    return true;
-  } catch (const std::exception& failure) {
-    engine::log::warning(std::string("the life could not be saved: ") + failure.what(), "game_base_ui::save_data");
-    return false;
+    text = save_date::world_text(world);
+  } catch (const save_error& failure) {
+    return save_ticket::failed(failure.what());
   }
+  return save_beside(std::move(text), life_slot);
 }
 
+void game_base_ui::save_data() {
+  const auto ticket = begin_save();
+  ticket->wait();
+  if (const auto& failure = ticket->failure()) throw save_error(*failure);
+}
+
+bool game_base_ui::saved_well(const save_ticket& ticket) {
+  const auto& failure = ticket.failure();
+  if (failure) engine::log::warning("the life could not be saved: " + *failure, "game_base_ui::save_data");
+  return !failure;
+}
+
+// A save that the notice has promised holds the program's stop until it is written.
 engine::routine game_base_ui::save() {
+  const engine::stop_hold promised;
   save_data_button->on_click.remove_all_listeners();
   main_manager::global_tips("正在保存,请勿关闭", 0);
   co_await engine::wait_seconds(save_wait_seconds);
-  const bool saved = try_save_data();
-  main_manager::global_tips(saved ? "存档成功" : "存档失败", 0);
+  const auto ticket = begin_save();
+  while (!ticket->finished()) co_await engine::next_frame();
+  main_manager::global_tips(saved_well(*ticket) ? "存档成功" : "存档失败", 0);
   bind_save_button();
 }
 
 engine::routine game_base_ui::save_quit() {
+  std::optional<engine::stop_hold> promised(std::in_place);
   save_quit_data_button->on_click.remove_all_listeners();
   main_manager::global_tips("正在保存,请勿关闭", 0);
   co_await engine::wait_seconds(save_wait_seconds);
-  if (!try_save_data()) {
+  const auto ticket = begin_save();
+  while (!ticket->finished()) co_await engine::next_frame();
+  if (!saved_well(*ticket)) {
     // The life is not on disk: quitting now would lose it, so the screen stays.
     main_manager::global_tips("存档失败", 0);
     bind_save_quit_button();
     co_return;
   }
   main_manager::global_tips("存档成功", 0);
+  // The life is on disk: a stop from here on loses nothing.
+  promised.reset();
   co_await engine::wait_seconds(save_wait_seconds);
   engine::app::quit();
 }
@@ -110,7 +130,7 @@ engine::routine game_base_ui::dead_routine() {
 engine::routine game_base_ui::end1_ie() {
   instance->update_small_tips("稍后把你送出这个世界", small_tips_type::character, true);
   co_await engine::wait_seconds(leave_world_wait_seconds);
-  file_tool::delete_directory(save_date::life_folder(life_slot));
+  save_date::remove_life_folder(life_slot);
   engine::app::quit();
 }
 

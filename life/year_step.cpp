@@ -7,6 +7,7 @@
 
 #include "engine/random.hpp"
 #include "engine/routine.hpp"
+#include "engine/stop_hold.hpp"
 #include "life/game_base_ui.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
@@ -175,12 +176,15 @@ void game_base_ui::timing_event_check() {
 }
 
 engine::routine game_base_ui::random_save() {
+  // Begun, the autosave is finished before the program stops, as the controls' saves are.
+  const engine::stop_hold begun;
   course::display_course(ids::course::auto_save);
   is_random_save = true;
   co_await engine::wait_seconds(0.1);
-  const bool saved = try_save_data();
+  const auto ticket = begin_save();
+  while (!ticket->finished()) co_await engine::next_frame();
   is_random_save = false;
-  if (!saved) main_manager::global_tips("存档失败", 0);
+  if (!saved_well(*ticket)) main_manager::global_tips("存档失败", 0);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "persistence/save_date.hpp"
 
+#include <exception>
 #include <limits>
 #include <system_error>
 #include <utility>
 
+#include "engine/runtime.hpp"
 #include "persistence/base_save.hpp"
+#include "persistence/file_tool.hpp"
 #include "persistence/save_error.hpp"
 
 namespace game {
@@ -87,19 +90,34 @@ void require_life_folder(int slot) {
 
 std::filesystem::path save_date::life_folder(int slot) { return base_save::save_folder() / life_folder_name(slot); }
 
+void save_date::remove_life_folder(int slot) {
+  if (engine::runtime::exists()) engine::runtime::current().background().wait_idle();
+  file_tool::delete_directory(life_folder(slot));
+}
+
 std::string save_date::world_state_file(int slot) { return life_folder_name(slot) + "/savedate.bin"; }
 
 std::string save_date::counters_file(int slot) { return life_folder_name(slot) + "/otherdate.bin"; }
 
 std::string save_date::random_name_file(int slot) { return life_folder_name(slot) + "/random_name.bin"; }
 
-void save_date::save(const special_value& sp, int slot) {
+void save_date::save(const special_value& sp, int slot) { save_world_text(world_text(sp), slot); }
+
+std::string save_date::world_text(const special_value& sp) {
+  try {
+    return json::to_text(sp);
+  } catch (const std::exception& error) {
+    throw save_error(std::string("cannot save the life: its world state cannot be written: ") + error.what());
+  }
+}
+
+void save_date::save_world_text(std::string_view text, int slot) {
   make_life_folder(slot);
   // Counters that cannot be read fail the save before anything is replaced; counters that cannot
   // be written take the life's new file back, so a failed save has changed nothing.
   const save_date counters = counted(slot, &save_date::save_time);
   previous_life_file previous(base_save::path_of(world_state_file(slot)));
-  base_save::save_data(sp, world_state_file(slot));
+  base_save::save_text(world_state_file(slot), text);
   try {
     base_save::save_data(counters, counters_file(slot));
   } catch (const save_error&) {

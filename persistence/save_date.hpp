@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/json/json.hpp"
@@ -20,10 +21,19 @@ struct save_date {
 
   // The full path of the slot's life folder, which goes when the life is over.
   static std::filesystem::path life_folder(int slot);
+  // Removes the slot's life folder, once every save still being written beside the frames has
+  // ended, so that none of them brings the folder of a life that is over back.
+  static void remove_life_folder(int slot);
 
   // Saves the life: makes the save folder and the life folder when missing, writes the world state,
-  // then counts the save.
+  // then counts the save. The same as save_world_text(world_text(sp), slot).
   static void save(const special_value& sp, int slot);
+  // The world state as the text that a save writes: the part of a save that reads the world.
+  // Throws save_error for a world that has no such text.
+  static std::string world_text(const special_value& sp);
+  // The rest of a save, from that text on: it reads nothing of the world, so it may run beside
+  // the frames. Writes the same files, in the same order and with the same bytes, as save.
+  static void save_world_text(std::string_view text, int slot);
 
   // The saved world state of the slot. With is_load the life is being continued and the load is
   // counted; without it the life is only shown. A slot without its life folder throws save_error

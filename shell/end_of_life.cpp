@@ -7,7 +7,6 @@
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/runtime.hpp"
-#include "persistence/file_tool.hpp"
 #include "persistence/player_data.hpp"
 #include "persistence/save_date.hpp"
 #include "shell/ad_sdk_manager.hpp"
@@ -44,7 +43,7 @@ void main_manager::back_to_menu() {
 
 void main_manager::leave_life() {
   try {
-    file_tool::delete_directory(save_date::life_folder(1));
+    save_date::remove_life_folder(1);
   } catch (const std::exception& fault) {
     engine::log::error(std::string("the ended life's folder stays: ") + fault.what(), "main_manager.leave_life");
   }

@@ -87,6 +87,7 @@ public:
     wait(std::chrono::seconds(20));
   }
 
+  pid_t pid() const { return pid_; }
   std::string out() const { return read(out_path_); }
   std::string err() const { return read(err_path_); }
 

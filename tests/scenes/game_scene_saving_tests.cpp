@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/app.hpp"
 #include "game_scene_fixture.hpp"
 #include "persistence/base_save.hpp"
+#include "persistence/replace_file.hpp"
 #include "persistence/save_date.hpp"
 #include "world/buff.hpp"
 #include "world/json/json.hpp"
@@ -61,6 +64,97 @@ TEST_F(saving, a_second_press_while_saving_does_nothing_and_the_control_works_ag
   press(ui().save_data_button);
   rt.advance(0.6);
   EXPECT_EQ(saves_counted(), 2);
+}
+
+// The writing of the life's file, held up on the writer's thread until the test lets it go (as a
+// slow disk would hold it), and let go at the latest when the test ends.
+class held_write {
+public:
+  held_write() {
+    game::replace_file::set_before_rename_hook([going = going_.get_future().share()](const std::filesystem::path& temporary) {
+      if (temporary.filename() == "savedate.bin.saving") going.wait();
+    });
+  }
+  held_write(const held_write&) = delete;
+  held_write& operator=(const held_write&) = delete;
+  ~held_write() {
+    let_go();
+    engine::runtime::current().background().wait_idle();
+    game::replace_file::set_before_rename_hook({});
+  }
+  void let_go() {
+    if (!let_go_) going_.set_value();
+    let_go_ = true;
+  }
+
+private:
+  std::promise<void> going_;
+  bool let_go_ = false;
+};
+
+// With real-time frames, which never wait for the disk: the frames run on while the write is held,
+// the notice stays on its promise, and save-and-quit quits only after the write, 0.5 s after
+// saying so. An autosave asked for meanwhile is written after it.
+TEST_F(saving, the_frames_go_on_while_the_life_is_written_and_the_quit_waits_for_it) {
+  rt.set_frames_wait_for_background(false);
+  held_write disk;
+  press(ui().save_quit_data_button);
+  EXPECT_EQ(notice(), "正在保存,请勿关闭");
+  const auto frame_before = rt.frame_count();
+  rt.advance(1.5);
+  EXPECT_GE(rt.frame_count(), frame_before + 80) << "no frame waited for the disk";
+  EXPECT_EQ(notice(), "正在保存,请勿关闭");
+  EXPECT_FALSE(engine::app::quit_requested());
+
+  ui().is_random_save = false;
+  ui().random_save_timer = 1;
+  ui().process_year();
+  rt.advance(0.15);
+  EXPECT_TRUE(ui().is_random_save) << "the autosave waits behind the first save";
+
+  disk.let_go();
+  rt.background().wait_idle();
+  rt.frames(1);
+  EXPECT_EQ(notice(), "存档成功");
+  EXPECT_FALSE(ui().is_random_save);
+  EXPECT_EQ(saves_counted(), 2);
+  rt.advance(0.45);
+  EXPECT_FALSE(engine::app::quit_requested());
+  rt.advance(0.1);
+  EXPECT_TRUE(engine::app::quit_requested());
+}
+
+// The save takes the world as it is when its wait is over: what changes while it is written is
+// not in it, and the frame thread's own save of that world writes the same bytes.
+TEST_F(saving, a_save_holds_the_world_of_the_moment_it_began) {
+  rt.set_frames_wait_for_background(false);
+  p().money = 77;
+  sp().next_event = {5};
+  std::string taken;
+  {
+    held_write disk;
+    press(ui().save_data_button);
+    rt.advance(0.55);
+    taken = game::json::to_text(sp());
+    p().money = 78;
+    sp().next_event.push_back(7);
+    disk.let_go();
+  }
+  rt.frames(1);
+  EXPECT_EQ(notice(), "存档成功");
+  const game::special_value loaded = save_date::load(1, false);
+  EXPECT_EQ(loaded.p->money, 77);
+  EXPECT_EQ(loaded.next_event, std::vector<int>{5});
+
+  const std::filesystem::path file = save_date::life_folder(1) / "savedate.bin";
+  const auto bytes_of = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const std::string written = bytes_of();
+  std::filesystem::remove_all(save_date::life_folder(1));
+  game::save_date::save(game::json::from_text<game::special_value>(taken), 1);
+  EXPECT_EQ(bytes_of(), written);
 }
 
 TEST_F(saving, the_open_event_is_recorded_and_no_event_keeps_the_last_id) {
