@@ -223,9 +223,12 @@ void start_to_title(benchmark::State& state) {
     std::fclose(out);
   }
   const auto data = folder / "data";
-  const std::string command = std::string("exec '") + LIFESIM_BINARY_FOR_BENCH + "' --headless --data-dir '" +
-                              data.string() + "' < '" + commands.string() + "' 2>/dev/null";
-  const std::string bare = std::string("exec '") + LIFESIM_BINARY_FOR_BENCH + "' --help >/dev/null 2>&1";
+  // The program built beside the benchmark, or another build's (LIFESIM_BENCH_PROGRAM).
+  const char* chosen = std::getenv("LIFESIM_BENCH_PROGRAM");
+  const std::string program = chosen != nullptr && *chosen != '\0' ? chosen : LIFESIM_BINARY_FOR_BENCH;
+  const std::string command = "exec '" + program + "' --headless --data-dir '" + data.string() + "' < '" +
+                              commands.string() + "' 2>/dev/null";
+  const std::string bare = "exec '" + program + "' --help >/dev/null 2>&1";
   double start_up = 0.0;
   double reading = 0.0;
   double process = 0.0;
