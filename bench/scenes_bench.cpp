@@ -69,7 +69,15 @@ struct real_screen {
     close_popups();
     // The autosave of the year steps is timed on its own, in autosave_frame.
     ui().random_save_timer = 1 << 30;
+    for (const auto& character : ui().sp->npcs) first_logs.push_back(character->near_ac_list);
   }
+
+  // The characters' logs as the life began. Only an action line drops the oldest line of a log,
+  // so a log grows over a life; a run presses thousands of years, so every `life_years` the logs
+  // go back to where they stood, as a new life's would.
+  static constexpr int life_years = 80;
+  std::vector<std::vector<std::string>> first_logs;
+  int years = 0;
 
   game::game_base_ui& ui() const { return life.ui(); }
   engine::runtime& rt() { return life.rt; }
@@ -92,6 +100,12 @@ struct real_screen {
   // die of age however many years the run presses; the log holds this year's lines only.
   void new_year() {
     close_popups();
+    if (++years % life_years == 0) {
+      const auto& characters = ui().sp->npcs;
+      for (std::size_t at = 0; at < characters.size() && at < first_logs.size(); ++at) {
+        characters.at(at)->near_ac_list = first_logs.at(at);
+      }
+    }
     ui().p->age = 16;
     ui().p->life = 50;
     ui().sp->ac_point = 240;
