@@ -159,7 +159,10 @@ int run(const command_line& options) {
   }
   if (options.content_dir) engine::app::set_content_path(*options.content_dir);
   if (auto problem = check_data_folder(engine::app::persistent_data_path())) throw start_error(*problem);
-  if (auto problem = check_content_folder(engine::app::content_path())) throw start_error(*problem);
+  std::optional<game::checked_pack> read_pack;
+  if (auto problem = check_content_folder(engine::app::content_path(), read_pack)) throw start_error(*problem);
+  // The manager takes the pack as read and checked here, instead of reading it again.
+  if (read_pack) game::hand_over_checked_pack(std::move(*read_pack));
   engine::settings::load(engine::app::content_path() / "settings.ini");
   if (auto problem = check_settings()) throw start_error(*problem);
   engine::app::set_debug_build(engine::settings::get_flag("debug_build", false));

@@ -7,13 +7,17 @@
 
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "persistence/cipher_key.hpp"
 #include "persistence/save_error.hpp"
+#include "world/content_check.hpp"
 #include "world/content_pack.hpp"
 #include "world/json/json_node.hpp"
 #include "world/json/read_error.hpp"
@@ -66,6 +70,12 @@ std::optional<std::string> check_data_folder(const std::filesystem::path& folder
 }
 
 std::optional<std::string> check_content_folder(const std::filesystem::path& folder) {
+  std::optional<game::checked_pack> unused;
+  return check_content_folder(folder, unused);
+}
+
+std::optional<std::string> check_content_folder(const std::filesystem::path& folder,
+                                                std::optional<game::checked_pack>& read) {
   std::error_code failure;
   if (!std::filesystem::is_directory(folder, failure)) {
     return "the content folder " + quoted(folder) + " is missing or not a folder";
@@ -78,15 +88,23 @@ std::optional<std::string> check_content_folder(const std::filesystem::path& fol
   if (!std::filesystem::is_directory(assets, failure)) {
     return "the content folder " + quoted(folder) + " has no text/ folder of JSON assets";
   }
-  // Loaded as the game loads them, each file read once, and read by the game's own reader, so
-  // that what passes here is what the game can play with.
-  game::content_pack pack;
+  // Loaded as the game loads them, each file read once, and checked by the game's own content
+  // check, so that what passes here is what the game can play with.
+  auto pack = std::make_unique<game::content_pack>();
   try {
-    pack.load_assets(assets);
+    pack->load_assets(assets);
   } catch (const std::exception& error) {
     return "the content folder " + quoted(folder) + " is incomplete: " + error.what();
   }
+  std::vector<game::content_fault> faults = game::check_content(*pack);
+  // The files the check could not read: the ones that are not JSON at all stop the start, the
+  // others (JSON of the wrong shape) are faults the error panel shows while the game plays.
+  std::set<std::string, std::less<>> not_read;
+  for (const game::content_fault& fault : faults) {
+    if (fault.record.empty() && fault.problem.starts_with("does not parse")) not_read.insert(fault.asset);
+  }
   auto unreadable = [&](std::string_view asset_text, const std::string& file_name) -> std::optional<std::string> {
+    if (!not_read.contains(file_name)) return std::nullopt;
     try {
       game::json::json_document document(asset_text);
     } catch (const game::json::read_error& error) {
@@ -97,14 +115,15 @@ std::optional<std::string> check_content_folder(const std::filesystem::path& fol
   for (const game::content_asset& asset : game::content_assets) {
     if (asset.plain_text) continue;
     if (asset.numbered == nullptr) {
-      if (auto problem = unreadable(pack.*asset.text, asset.file_name())) return problem;
+      if (auto problem = unreadable((*pack).*asset.text, asset.file_name())) return problem;
       continue;
     }
-    const std::vector<game::asset_text>& parts = pack.*asset.numbered;
+    const std::vector<game::asset_text>& parts = (*pack).*asset.numbered;
     for (std::size_t number = 0; number < parts.size(); ++number) {
       if (auto problem = unreadable(parts.at(number), asset.part_file_name(number))) return problem;
     }
   }
+  read = game::checked_pack{assets, std::move(pack), std::move(faults)};
   return std::nullopt;
 }
 

@@ -53,35 +53,43 @@ void build_busy_screen(engine::runtime& rt) {
   rt.frames(1);
 }
 
-// The mean time of a frame of the screen as it stands.
-double frame_seconds(engine::runtime& rt) {
-  constexpr int rounds = 500;
-  const auto start = std::chrono::steady_clock::now();
-  rt.frames(rounds);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
-}
-
-// One frame of the busy screen with `range(0)` routines that all step in it: the cost per due
-// routine beyond the frame without them (per_routine_ns) must stay flat from 100 to 10,000.
+// One frame of the busy screen with `range(0)` routines that all step in it, against a frame of
+// the same screen without them timed in the same loop: the routines are started before the busy
+// frame and stopped after it, both outside the timed parts. The cost per due routine beyond the
+// bare frame (per_routine_ns) must stay flat from 100 to 10,000.
 void due_routines(benchmark::State& state) {
   engine::runtime rt;
   build_busy_screen(rt);
-  const double bare = frame_seconds(rt);
   const auto hosts = rt.roots().front()->get_components_in_children<ticking>();
   const auto wanted = static_cast<std::size_t>(state.range(0));
-  for (std::size_t started = 0; started < wanted; ++started) {
-    auto& host = hosts.at(started % hosts.size()).get();
-    host.start_coroutine(host.every_frame());
-  }
+  // Several frames on each side between two clock readings, so the clock's cost stays out.
+  constexpr int rounds = 8;
   double busy = 0.0;
+  double bare = 0.0;
+  double routines = 0.0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    rt.frames(1);
+    state.PauseTiming();
+    for (std::size_t started = 0; started < wanted; ++started) {
+      auto& host = hosts.at(started % hosts.size()).get();
+      host.start_coroutine(host.every_frame());
+    }
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    rt.frames(rounds);
     busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    routines = static_cast<double>(rt.routine_count());
+    for (const auto& host : hosts) host.get().stop_all_coroutines();
+    rt.frames(1);
+    state.ResumeTiming();
+    start = std::chrono::steady_clock::now();
+    rt.frames(rounds);
+    bare += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  busy /= static_cast<double>(state.iterations());
-  state.counters["routines"] = static_cast<double>(rt.routine_count());
-  state.counters["per_routine_ns"] = (busy - bare) / static_cast<double>(wanted) * 1e9;
+  const double frames = static_cast<double>(state.iterations()) * rounds;
+  state.counters["routines"] = routines;
+  state.counters["bare_frame_us"] = bare / frames * 1e6;
+  state.counters["per_routine_ns"] = (busy - bare) / frames / static_cast<double>(wanted) * 1e9;
 }
 BENCHMARK(due_routines)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

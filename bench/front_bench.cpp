@@ -64,20 +64,81 @@ void snapshot_text(benchmark::State& state) {
   state.counters["snapshot_bytes"] = static_cast<double>(bytes);
 }
 
-// Times of the iterations as percentiles, in microseconds.
-void report_percentiles(benchmark::State& state, std::vector<double> seconds) {
-  if (seconds.empty()) return;
+// The share-th percentile of the times, in microseconds.
+double percentile_us(std::vector<double> seconds, double share) {
+  if (seconds.empty()) return 0.0;
   std::sort(seconds.begin(), seconds.end());
-  auto at = [&](double share) { return seconds[static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1))] * 1e6; };
-  state.counters["p50_us"] = at(0.50);
-  state.counters["p99_us"] = at(0.99);
+  return seconds.at(static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1))) * 1e6;
 }
 
 constexpr const char* bench_token = "00112233445566778899aabbccddeeff";
 
+namespace net = boost::asio;
+namespace websocket = boost::beast::websocket;
+using tcp = net::ip::tcp;
+
+// A loopback WebSocket that answers each message at once with `reply`: the floor under a page
+// update, with nothing of the game between the two.
+struct echo_server {
+  net::io_context io;
+  tcp::acceptor acceptor{io, {net::ip::make_address("127.0.0.1"), 0}};
+  std::string reply;
+  std::thread thread;
+
+  explicit echo_server(std::string answer) : reply(std::move(answer)) {
+    thread = std::thread([this] {
+      websocket::stream<tcp::socket> ws(acceptor.accept());
+      ws.next_layer().set_option(tcp::no_delay(true));
+      ws.accept();
+      boost::beast::flat_buffer buffer;
+      boost::system::error_code failure;
+      for (;;) {
+        ws.read(buffer, failure);
+        if (failure) break;
+        buffer.clear();
+        ws.write(net::buffer(reply), failure);
+        if (failure) break;
+      }
+    });
+  }
+  ~echo_server() { thread.join(); }
+  echo_server(const echo_server&) = delete;
+  echo_server& operator=(const echo_server&) = delete;
+  unsigned short port() const { return acceptor.local_endpoint().port(); }
+};
+
+// The client side of the echo.
+struct echo_client {
+  net::io_context io;
+  websocket::stream<tcp::socket> ws{io};
+  boost::beast::flat_buffer buffer;
+
+  explicit echo_client(unsigned short port) {
+    ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
+    ws.next_layer().set_option(tcp::no_delay(true));
+    ws.handshake("127.0.0.1", "/");
+  }
+  ~echo_client() {
+    boost::system::error_code ignored;
+    ws.close(websocket::close_code::normal, ignored);
+  }
+  echo_client(const echo_client&) = delete;
+  echo_client& operator=(const echo_client&) = delete;
+  // One message there and its answer back, in seconds.
+  double round_trip() {
+    const auto sent = std::chrono::steady_clock::now();
+    ws.write(net::buffer(std::string(R"({"seq":1,"kind":"click","id":12})")));
+    ws.read(buffer);
+    buffer.clear();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  }
+};
+
 // A page update as a player feels it: a click sent on the page's socket until the changed
-// snapshot is back, through the real server and the real-time frame loop. Compare it with
-// socket_echo below: what lies between the two is the game's own work, not waiting.
+// snapshot is back, through the real server and the real-time frame loop; and in the same loop,
+// turn about with it, a loopback WebSocket echo answered with a message of the snapshot's size.
+// What lies between the two is the game's own work, not waiting: the goal is a p99 within 2 ms
+// of the echo's (p99_gap_us).
 void page_update(benchmark::State& state) {
   engine::log::set_echo(false);
   engine::app::reset_quit();
@@ -96,6 +157,9 @@ void page_update(benchmark::State& state) {
     page_test::page_client page(port, bench_token);
     page.read();
     auto first = page.read();
+    const std::size_t snapshot_bytes = first.dump().size();
+    echo_server echo(std::string(snapshot_bytes, 'x'));
+    echo_client floor(echo.port());
     std::uint64_t greet = 0;
     std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
       if (node.at("name") == "greet_button") greet = node.at("id");
@@ -104,18 +168,25 @@ void page_update(benchmark::State& state) {
     for (auto& root : first["snapshot"]["roots"]) find(root);
     std::uint64_t version = first["version"];
     std::uint64_t seq = 0;
-    std::vector<double> times;
+    std::vector<double> updates;
+    std::vector<double> echoes;
     for (auto _ : state) {
       auto sent = std::chrono::steady_clock::now();
       page.send({{"seq", ++seq}, {"kind", "click"}, {"id", greet}});
       auto changed = page.read_until([&](const nlohmann::json& m) { return m["type"] == "snapshot" && m["version"] > version; });
       version = changed["version"];
-      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+      const double echoed = floor.round_trip();
       state.SetIterationTime(took);
-      times.push_back(took);
+      updates.push_back(took);
+      echoes.push_back(echoed);
     }
-    report_percentiles(state, std::move(times));
-    state.counters["snapshot_bytes"] = static_cast<double>(first.dump().size());
+    state.counters["p50_us"] = percentile_us(updates, 0.50);
+    state.counters["p99_us"] = percentile_us(updates, 0.99);
+    state.counters["echo_p50_us"] = percentile_us(echoes, 0.50);
+    state.counters["echo_p99_us"] = percentile_us(echoes, 0.99);
+    state.counters["p99_gap_us"] = percentile_us(updates, 0.99) - percentile_us(echoes, 0.99);
+    state.counters["snapshot_bytes"] = static_cast<double>(snapshot_bytes);
   }
   engine::app::quit();
   loop.join();
@@ -123,57 +194,9 @@ void page_update(benchmark::State& state) {
   server.stop();
 }
 
-// The floor under page_update: a loopback WebSocket that answers each small message at once with
-// one of the size of the test scene's snapshot (about 12.5 kB).
-void socket_echo(benchmark::State& state) {
-  namespace net = boost::asio;
-  namespace websocket = boost::beast::websocket;
-  using tcp = net::ip::tcp;
-  net::io_context io;
-  tcp::acceptor acceptor(io, {net::ip::make_address("127.0.0.1"), 0});
-  auto port = acceptor.local_endpoint().port();
-  auto reply = std::string(static_cast<std::size_t>(state.range(0)), 'x');
-  std::thread echo([&] {
-    websocket::stream<tcp::socket> ws(acceptor.accept());
-    ws.next_layer().set_option(tcp::no_delay(true));
-    ws.accept();
-    boost::beast::flat_buffer buffer;
-    boost::system::error_code failure;
-    for (;;) {
-      ws.read(buffer, failure);
-      if (failure) break;
-      buffer.clear();
-      ws.write(net::buffer(reply), failure);
-      if (failure) break;
-    }
-  });
-  {
-    net::io_context client_io;
-    websocket::stream<tcp::socket> ws(client_io);
-    ws.next_layer().connect({net::ip::make_address("127.0.0.1"), port});
-    ws.next_layer().set_option(tcp::no_delay(true));
-    ws.handshake("127.0.0.1", "/");
-    std::vector<double> times;
-    boost::beast::flat_buffer buffer;
-    for (auto _ : state) {
-      auto sent = std::chrono::steady_clock::now();
-      ws.write(net::buffer(std::string(R"({"seq":1,"kind":"click","id":12})")));
-      ws.read(buffer);
-      buffer.clear();
-      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
-      state.SetIterationTime(took);
-      times.push_back(took);
-    }
-    report_percentiles(state, std::move(times));
-    ws.close(websocket::close_code::normal);
-  }
-  echo.join();
-}
-
 }  // namespace
 
 // An empty tree gives the fixed cost; the ratio of the two is the cost of a full screen.
 BENCHMARK(snapshot_text)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
-// 1,000 clicks each; the p99 of the update should sit within a few milliseconds of the echo's.
+// 1,000 clicks, each followed by an echo of the same size.
 BENCHMARK(page_update)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(socket_echo)->Arg(12'500)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);

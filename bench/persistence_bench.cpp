@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/full_world.hpp"
+#include "bench/real_life.hpp"
 #include "engine/app.hpp"
 #include "engine/settings.hpp"
 #include "persistence/base_save.hpp"
@@ -103,9 +103,9 @@ void against_the_floor(benchmark::State& state, const std::string& json_text, co
 }
 
 void save_and_load_world_state(benchmark::State& state) {
+  const game::special_value sp = bench_life::new_life_world();
   bench_folder folder;
-  bench_world::live_pack live;
-  const game::special_value sp = bench_world::full_world();
+  bench_life::live_pack live;
   game::save_date::save(sp, 1);
   against_the_floor(state, game::json::to_text(sp), game::base_save::path_of(game::save_date::world_state_file(1)), [&] {
     game::save_date::save(sp, 1);

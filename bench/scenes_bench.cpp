@@ -1,31 +1,40 @@
 // The game on its real screen (scene 2 built by register_game_scenes over the shipped content
-// pack), with a full world: a year's end with its snapshot, the message log as it grows, and the
-// catalogue lookups against parsing their assets. Each figure is a ratio measured in one run.
+// pack) in a life made through the game's own start: a year's end with its snapshot and the
+// autosave's frames, the headless driver's tree, the start to the title, the message log as it
+// grows, and the catalogue lookups against parsing their assets. Each figure is a ratio measured
+// in one run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/full_world.hpp"
+#include <nlohmann/json.hpp>
+
+#include "bench/real_life.hpp"
 #include "engine/app.hpp"
 #include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/text.hpp"
+#include "front/json_text.hpp"
 #include "front/snapshot.hpp"
+#include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
-#include "panels/new_life_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "scenes/game_scenes.hpp"
 #include "shell/course_plane.hpp"
 #include "world/buff.hpp"
 #include "world/catalogue.hpp"
+#include "world/content_pack.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
 #include "world/enemy_party.hpp"
@@ -42,46 +51,46 @@
 namespace {
 
 using seconds = std::chrono::duration<double>;
+using clock_type = std::chrono::steady_clock;
 
 // A year of the log as the screen writes it: ten lines a season.
 constexpr int lines_a_year = 40;
 constexpr const char* log_line = "你在集市上走了一圈，遇见一位云游散人(财富-1)(心情+2)";
 
-// The real game screen in a private data folder, as a person reaches it: the start scene keeps
-// the manager, the game scene opens, its first tutorials are read and the race panel is closed.
-// The life then holds the full world: the player, the world's characters and the partners.
+// A 60 Hz frame, in seconds.
+constexpr double frame_60hz = 1.0 / 60.0;
+
+// The game screen of a new life, with `characters` in its world, and what a run of year presses
+// needs between two presses.
 struct real_screen {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "lifesim-scenes-bench";
-  engine::runtime rt;
+  bench_life::real_life life;
 
-  real_screen() {
-    std::filesystem::remove_all(folder);
-    engine::app::set_persistent_data_path(folder);
-    engine::settings::set("KEY_64", "bench-k1");
-    engine::settings::set("IV_64", "bench-k1");
-    engine::log::set_echo(false);
-    game::register_game_scenes(rt);
-    rt.start(0);
-    rt.frames(1);
-    rt.load_scene(2);
-    rt.frames(2);
-    for (const auto& child : ui().object().children()) {
-      if (child->get_component<game::course_plane>()) engine::destroy(child);
+  explicit real_screen(int characters = 0) : life("scenes", characters) {
+    close_popups();
+    // The autosave of the year steps is timed on its own, in autosave_frame.
+    ui().random_save_timer = 1 << 30;
+    for (const auto& character : ui().sp->npcs) first_logs.push_back(character->near_ac_list);
+  }
+
+  // The characters' logs as the life began. Only an action line drops the oldest line of a log,
+  // so a log grows over a life; a run presses thousands of years, so every `life_years` the logs
+  // go back to where they stood, as a new life's would.
+  static constexpr int life_years = 80;
+  std::vector<std::vector<std::string>> first_logs;
+  int years = 0;
+
+  game::game_base_ui& ui() const { return life.ui(); }
+  engine::runtime& rt() { return life.rt; }
+
+  // The tutorials and the event panels a year opened: a person answers them before the next press.
+  void close_popups() {
+    for (const auto& root : rt().roots()) {
+      for (const auto& shown : root->get_components_in_children<game::course_plane>(true)) engine::destroy(shown->object_ref());
+      for (const auto& shown : root->get_components_in_children<game::event_system>(true)) engine::destroy(shown->object_ref());
     }
-    game::panel_of<game::new_life_panels>(ui()).select_race_plane->set_active(false);
-    ui().game_plane->set_active(true);
-    rt.frames(1);
-    *ui().sp = bench_world::full_world();
-    ui().p = ui().sp->p;
-    ui().partners = *ui().sp->partners;
-    ui().sp->max_ac_point = 60;
+    ui().sp->next_event.clear();
+    rt().frames(1);
   }
-  ~real_screen() {
-    engine::log::set_echo(true);
-    std::filesystem::remove_all(folder);
-  }
-
-  game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }
 
   void write_log_lines(int count) {
     for (int line = 0; line < count; ++line) ui().update_small_tips(log_line, game::small_tips_type::none, true);
@@ -90,6 +99,13 @@ struct real_screen {
   // Spent points back at the full pool, spring again, and a player who stays young enough not to
   // die of age however many years the run presses; the log holds this year's lines only.
   void new_year() {
+    close_popups();
+    if (++years % life_years == 0) {
+      const auto& characters = ui().sp->npcs;
+      for (std::size_t at = 0; at < characters.size() && at < first_logs.size(); ++at) {
+        characters.at(at)->near_ac_list = first_logs.at(at);
+      }
+    }
     ui().p->age = 16;
     ui().p->life = 50;
     ui().sp->ac_point = 240;
@@ -98,38 +114,189 @@ struct real_screen {
     write_log_lines(lines_a_year);
   }
 
-  // A frame of the screen with nothing to do, and the snapshot the page is sent after it.
-  void idle_frame() {
-    rt.frames(1);
-    benchmark::DoNotOptimize(front::snapshot_text(rt));
+  // A frame of the screen, and the snapshot the page is sent after it.
+  void frame() {
+    rt().frames(1);
+    benchmark::DoNotOptimize(front::snapshot_text(rt()));
   }
 };
 
-// The year press on the real screen and its frame with the snapshot, against an idle frame of the
-// same screen timed in the same loop. The goal: under a twentieth of a 60 Hz frame.
+// The year press on the real screen of a new life with range(0) characters (31: the start's own
+// world) and its frame with the snapshot, against a frame of the same screen with nothing to do,
+// timed in the same loop. The goals: under a twentieth of a 60 Hz frame, and a cost per character
+// (per_character_us) flat within 1.5x from 31 to 3,000 characters.
 void year_end(benchmark::State& state) {
-  real_screen screen;
+  real_screen screen(static_cast<int>(state.range(0)));
   double year = 0.0;
   double idle = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     screen.new_year();
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = clock_type::now();
     screen.ui().next_time(false, false, -1);
-    screen.idle_frame();
-    const auto middle = std::chrono::steady_clock::now();
-    screen.idle_frame();
-    idle += seconds(std::chrono::steady_clock::now() - middle).count();
+    screen.frame();
+    const auto middle = clock_type::now();
+    screen.frame();
+    idle += seconds(clock_type::now() - middle).count();
     year += seconds(middle - start).count();
   }
   const auto runs = static_cast<double>(state.iterations());
+  const auto characters = static_cast<double>(screen.ui().sp->npcs.size());
+  state.counters["characters"] = characters;
   state.counters["year_end_us"] = year / runs * 1e6;
+  state.counters["per_character_us"] = year / runs / characters * 1e6;
   state.counters["ratio_to_idle_frame"] = year / idle;
-  state.counters["share_of_60hz_frame"] = year / runs * 60.0;
-  state.counters["characters"] = static_cast<double>(screen.ui().sp->npcs.size());
+  state.counters["share_of_60hz_frame"] = year / runs / frame_60hz;
 }
-BENCHMARK(year_end)->Unit(benchmark::kMicrosecond);
+BENCHMARK(year_end)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMicrosecond);
+
+// The autosave a year step starts, on the same screen: its routine waits 0.1 s and saves, and
+// every frame it spans is timed with its snapshot. The figures of a frame: the longest of them
+// (longest_frame_us, against a 60 Hz frame in longest_share_of_60hz_frame; the goal is under one)
+// and the mean frame without a save beside it.
+void autosave_frame(benchmark::State& state) {
+  real_screen screen(static_cast<int>(state.range(0)));
+  // The first autosave of an installation shows its tutorial; a person has read it by now.
+  screen.ui().start_coroutine(screen.ui().random_save());
+  while (screen.ui().is_random_save) screen.frame();
+  screen.close_popups();
+  double longest = 0.0;
+  double saving = 0.0;
+  double idle = 0.0;
+  double frames = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.close_popups();
+    screen.ui().start_coroutine(screen.ui().random_save());
+    state.ResumeTiming();
+    while (screen.ui().is_random_save) {
+      const auto start = clock_type::now();
+      screen.frame();
+      const double took = seconds(clock_type::now() - start).count();
+      longest = std::max(longest, took);
+      saving += took;
+      frames += 1.0;
+    }
+    const auto start = clock_type::now();
+    screen.frame();
+    idle += seconds(clock_type::now() - start).count();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["characters"] = static_cast<double>(screen.ui().sp->npcs.size());
+  state.counters["frames_of_a_save"] = frames / runs;
+  state.counters["longest_frame_us"] = longest * 1e6;
+  state.counters["longest_share_of_60hz_frame"] = longest / frame_60hz;
+  state.counters["save_frames_us"] = saving / runs * 1e6;
+  state.counters["idle_frame_us"] = idle / runs * 1e6;
+}
+BENCHMARK(autosave_frame)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
+// The headless driver's tree of the game screen, as the line it writes, against the snapshot
+// text it is made from and against reading that snapshot back and writing it again, timed turn
+// about in one loop (tree_over_snapshot, reparse_over_snapshot).
+void headless_tree(benchmark::State& state) {
+  real_screen screen;
+  double tree = 0.0;
+  double snapshot = 0.0;
+  double reparse = 0.0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto start = clock_type::now();
+    const std::string line = screen.life.driver.answer_text(R"({"cmd":"tree"})");
+    auto middle = clock_type::now();
+    const std::string text = front::snapshot_text(screen.rt());
+    auto end = clock_type::now();
+    benchmark::DoNotOptimize(front::json_text(nlohmann::json::parse(text)));
+    reparse += seconds(clock_type::now() - end).count();
+    tree += seconds(middle - start).count();
+    snapshot += seconds(end - middle).count();
+    bytes = line.size();
+  }
+  state.counters["tree_bytes"] = static_cast<double>(bytes);
+  state.counters["tree_over_snapshot"] = tree / snapshot;
+  state.counters["reparse_over_snapshot"] = (snapshot + reparse) / snapshot;
+}
+BENCHMARK(headless_tree)->Unit(benchmark::kMicrosecond);
+
+// The start of the game up to its first title snapshot, as a player starts it: the program on a
+// fresh data folder (its checks of the folders and the pack, the start scene, the manager reading
+// the pack, the title) until the headless driver's tree of the title is out; against reading the
+// pack's assets once and against the bare program (its --help: the process, the loader, the
+// exit), in the same loop. The goal: at most 2x (start_over_reading_the_pack); what the program
+// itself adds to a process is beyond_process_over_reading_the_pack.
+void start_to_title(benchmark::State& state) {
+  const auto folder = bench_life::scratch_folder() / "lifesim-bench-start";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto commands = folder / "commands.jsonl";
+  {
+    std::FILE* out = std::fopen(commands.c_str(), "w");
+    if (out == nullptr) throw std::runtime_error("cannot write " + commands.string());
+    std::fputs("{\"cmd\":\"frames\",\"n\":3}\n{\"cmd\":\"tree\"}\n{\"cmd\":\"quit\"}\n", out);
+    std::fclose(out);
+  }
+  const auto data = folder / "data";
+  // The program built beside the benchmark, or another build's (LIFESIM_BENCH_PROGRAM).
+  const char* chosen = std::getenv("LIFESIM_BENCH_PROGRAM");
+  const std::string program = chosen != nullptr && *chosen != '\0' ? chosen : LIFESIM_BINARY_FOR_BENCH;
+  const std::string command = "exec '" + program + "' --headless --data-dir '" + data.string() + "' < '" +
+                              commands.string() + "' 2>/dev/null";
+  const std::string bare = "exec '" + program + "' --help >/dev/null 2>&1";
+  double start_up = 0.0;
+  double reading = 0.0;
+  double process = 0.0;
+  std::size_t title_bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(data);
+    state.ResumeTiming();
+    const auto start = clock_type::now();
+    std::FILE* game = ::popen(command.c_str(), "r");
+    if (game == nullptr) throw std::runtime_error("cannot start " + command);
+    // The answer to the frames, then the tree's line.
+    std::string line;
+    for (int ends = 0; ends < 2;) {
+      const int c = std::fgetc(game);
+      if (c == EOF) break;
+      if (c != '\n') {
+        line += static_cast<char>(c);
+      } else if (++ends == 1) {
+        line.clear();
+      }
+    }
+    start_up += seconds(clock_type::now() - start).count();
+    state.PauseTiming();
+    for (int c = std::fgetc(game); c != EOF; c = std::fgetc(game)) {
+    }
+    if (::pclose(game) != 0 || line.find("\"snapshot\"") == std::string::npos) {
+      state.SkipWithError("the game did not start to its title");
+      break;
+    }
+    title_bytes = line.size();
+    state.ResumeTiming();
+    const auto read_from = clock_type::now();
+    game::content_pack pack;
+    pack.load_assets(game::content_pack::text_folder());
+    benchmark::DoNotOptimize(pack);
+    reading += seconds(clock_type::now() - read_from).count();
+    const auto bare_from = clock_type::now();
+    if (std::system(bare.c_str()) != 0) {
+      state.SkipWithError("the bare program failed");
+      break;
+    }
+    process += seconds(clock_type::now() - bare_from).count();
+  }
+  std::filesystem::remove_all(folder);
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["title_tree_bytes"] = static_cast<double>(title_bytes);
+  state.counters["start_ms"] = start_up / runs * 1e3;
+  state.counters["reading_the_pack_ms"] = reading / runs * 1e3;
+  state.counters["bare_process_ms"] = process / runs * 1e3;
+  state.counters["start_over_reading_the_pack"] = start_up / reading;
+  state.counters["beyond_process_over_reading_the_pack"] = (start_up - process) / reading;
+}
+BENCHMARK(start_to_title)->Unit(benchmark::kMillisecond);
 
 // A log of range(0) lines written line by line from empty on the real screen: the cost per line
 // (per_line_ns) must stay flat from 40 to 4,000 lines.

@@ -1,18 +1,19 @@
-// The JSON layer on the game's own world state, and the content check of every start.
+// The JSON layer on the world state of a new life made through the game's own start, and the
+// content check of every start.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
-#include "bench/full_world.hpp"
+#include "bench/real_life.hpp"
 #include "world/content_check.hpp"
 #include "world/json/json.hpp"
 
 namespace {
 
 void write_world_state(benchmark::State& state) {
-  bench_world::live_pack live;
-  const game::special_value sp = bench_world::full_world();
+  const game::special_value sp = bench_life::new_life_world();
+  bench_life::live_pack live;
   std::size_t bytes = 0;
   for (auto _ : state) {
     auto text = game::json::to_text(sp);
@@ -24,8 +25,9 @@ void write_world_state(benchmark::State& state) {
 BENCHMARK(write_world_state)->Unit(benchmark::kMillisecond);
 
 void read_world_state(benchmark::State& state) {
-  bench_world::live_pack live;
-  const std::string text = game::json::to_text(bench_world::full_world());
+  const game::special_value sp = bench_life::new_life_world();
+  bench_life::live_pack live;
+  const std::string text = game::json::to_text(sp);
   for (auto _ : state) benchmark::DoNotOptimize(game::json::from_text<game::special_value>(text));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
@@ -33,7 +35,7 @@ BENCHMARK(read_world_state)->Unit(benchmark::kMillisecond);
 
 // The check that every start of the game runs over the whole pack.
 void content_check(benchmark::State& state) {
-  bench_world::live_pack live;
+  bench_life::live_pack live;
   for (auto _ : state) benchmark::DoNotOptimize(game::check_content(*live.pack));
 }
 BENCHMARK(content_check)->Unit(benchmark::kMillisecond);

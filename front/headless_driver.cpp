@@ -173,7 +173,7 @@ void headless_driver::run(std::istream& in, std::ostream& out) {
       continue;
     }
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << json_text(answer(line)) << '\n' << std::flush;
+    out << answer_text(line) << '\n' << std::flush;
     // The game itself may end the session, as its quit controls end the page's.
     if (engine::app::quit_requested()) finished_ = true;
   }
@@ -197,6 +197,17 @@ json headless_driver::answer(std::string_view line) {
   } catch (const std::exception& e) {
     return failed(std::string("command failed: ") + e.what());
   }
+}
+
+std::string headless_driver::answer_text(std::string_view line) {
+  if (line.size() <= longest_command_line) {
+    const json command = json::parse(line.begin(), line.end(), nullptr, false);
+    if (command.is_object()) {
+      const auto name = command.find("cmd");
+      if (name != command.end() && name->is_string() && name->get_ref<const std::string&>() == "tree") return tree_text();
+    }
+  }
+  return json_text(answer(line));
 }
 
 json headless_driver::run_command(const std::string& name, const json& command) {
@@ -241,6 +252,21 @@ json headless_driver::tree() {
   auto snapshot = json::parse(text);
   auto version = snapshots_.publish(std::move(text));
   return {{"ok", true}, {"version", version}, {"snapshot", std::move(snapshot)}};
+}
+
+// The members in the order the JSON library writes an object's (by name), so the line is the one
+// the answer would give.
+std::string headless_driver::tree_text() {
+  auto text = snapshot_text(rt_);
+  std::string line;
+  line.reserve(text.size() + 48);
+  line += R"({"ok":true,"snapshot":)";
+  line += text;
+  auto version = snapshots_.publish(std::move(text));
+  line += R"(,"version":)";
+  line += std::to_string(version);
+  line += '}';
+  return line;
 }
 
 json headless_driver::texts() const { return {{"ok", true}, {"texts", shown_texts(rt_)}}; }

@@ -30,6 +30,9 @@ public:
   void run(std::istream& in, std::ostream& out);
   // The answer to one command line.
   nlohmann::json answer(std::string_view line);
+  // The same answer as the line the driver writes. A tree's snapshot goes into it as the text
+  // the snapshot is made as, not read back and written again.
+  std::string answer_text(std::string_view line);
   // True once "quit" was asked.
   bool finished() const { return finished_; }
 
@@ -38,6 +41,7 @@ private:
   nlohmann::json run_frames(const nlohmann::json& command);
   nlohmann::json run_advance(const nlohmann::json& command);
   nlohmann::json tree();
+  std::string tree_text();
   nlohmann::json texts() const;
   nlohmann::json buttons() const;
   nlohmann::json press_button(engine::input_event::kind what, const nlohmann::json& command);

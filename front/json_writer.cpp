@@ -68,40 +68,46 @@ json_writer& json_writer::string(std::string_view value) {
   before_value();
   out_ += '"';
   static constexpr char hex[] = "0123456789abcdef";
-  // Bytes that go out as they are, appended a stretch at a time: most game text is all of them.
-  std::size_t plain_from = 0;
-  auto flush = [&](std::size_t upto) { out_.append(value.substr(plain_from, upto - plain_from)); };
-  std::size_t i = 0;
-  while (i < value.size()) {
-    auto c = static_cast<unsigned char>(value[i]);
-    if (c >= 0x80) {
-      if (auto sequence = engine::decode_utf8(value, i)) {
+  // Text between two bytes that need escaping goes out whole when it is well-formed UTF-8, judged
+  // many bytes at a time; only a broken stretch is walked, a sequence at a time.
+  const auto append_text = [this](std::string_view stretch) {
+    if (!engine::first_broken_utf8(stretch)) {
+      out_.append(stretch);
+      return;
+    }
+    std::size_t plain_from = 0;
+    std::size_t i = 0;
+    while (i < stretch.size()) {
+      if (auto sequence = engine::decode_utf8(stretch, i)) {
         i += sequence->length;
         continue;
       }
-      flush(i);
+      out_.append(stretch.substr(plain_from, i - plain_from));
       out_ += "\xEF\xBF\xBD";
-    } else if (c >= 0x20 && c != '"' && c != '\\') {
       ++i;
-      continue;
-    } else {
-      flush(i);
-      switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default:
-          out_ += "\\u00";
-          out_ += hex[c >> 4];
-          out_ += hex[c & 0x0F];
-      }
+      plain_from = i;
     }
-    ++i;
-    plain_from = i;
+    out_.append(stretch.substr(plain_from));
+  };
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    append_text(value.substr(from, i - from));
+    switch (c) {
+      case '"': out_ += "\\\""; break;
+      case '\\': out_ += "\\\\"; break;
+      case '\n': out_ += "\\n"; break;
+      case '\r': out_ += "\\r"; break;
+      case '\t': out_ += "\\t"; break;
+      default:
+        out_ += "\\u00";
+        out_ += hex[c >> 4];
+        out_ += hex[c & 0x0F];
+    }
+    from = i + 1;
   }
-  flush(value.size());
+  append_text(value.substr(from));
   out_ += '"';
   return *this;
 }

@@ -169,23 +169,27 @@ std::vector<text_run> parse_rich_text(std::string_view source) {
     }
     runs.push_back(std::move(run));
   };
+  // The text between two tags goes into the run a stretch at a time.
+  std::size_t plain_from = 0;
   std::size_t i = 0;
   while (i < source.size()) {
-    if (source[i] == '<') {
-      if (auto t = read_tag(source, i)) {
-        flush();
-        if (t->closing) {
-          styles.close(t->kind);
-        } else {
-          styles.open(*t);
-        }
-        i += t->length;
-        continue;
+    const std::size_t open = source.find('<', i);
+    if (open == std::string_view::npos) break;
+    if (auto t = read_tag(source, open)) {
+      pending.append(source.substr(plain_from, open - plain_from));
+      flush();
+      if (t->closing) {
+        styles.close(t->kind);
+      } else {
+        styles.open(*t);
       }
+      i = open + t->length;
+      plain_from = i;
+      continue;
     }
-    pending += source[i];
-    ++i;
+    i = open + 1;
   }
+  pending.append(source.substr(plain_from));
   flush();
   return runs;
 }

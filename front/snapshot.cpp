@@ -148,7 +148,8 @@ void write_runs(json_writer& out, const engine::text& label) {
 
 void write_controls(json_writer& out, const controls& c) {
   if (auto& t = c.label) {
-    out.key("text").begin_object().key("value").string(t->value);
+    // The label's text goes out once, as its runs: plain text is one run.
+    out.key("text").begin_object();
     write_runs(out, *t);
     out.key("size").number(t->font_size).key("align").string(alignment_name(t->alignment));
     out.key("color").string(hex_colour(t->colour)).end_object();

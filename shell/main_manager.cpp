@@ -1,20 +1,24 @@
 #include "shell/main_manager.hpp"
 
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app.hpp"
 #include "engine/clock.hpp"
 #include "engine/input.hpp"
 #include "engine/runtime.hpp"
+#include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/ad_cooldown.hpp"
 #include "shell/bug_report.hpp"
 #include "world/catalogue.hpp"
 #include "world/checked.hpp"
 #include "world/content_check.hpp"
+#include "world/json/json.hpp"
 
 namespace game {
 
@@ -83,14 +87,23 @@ void main_manager::awake() {
 }
 
 bool main_manager::read_content() {
-  try {
-    load_assets(text_folder());
-  } catch (const std::exception& fault) {
-    engine::log::error(std::string("the content pack cannot be read: ") + fault.what(), "main_manager.awake");
-    return false;
+  // The program's start may have read and checked this very folder already.
+  std::optional<checked_pack> handed = take_checked_pack(text_folder());
+  std::vector<content_fault> faults;
+  if (handed) {
+    take_assets(*handed->pack);
+    faults = std::move(handed->faults);
+  } else {
+    try {
+      load_assets(text_folder());
+    } catch (const std::exception& fault) {
+      engine::log::error(std::string("the content pack cannot be read: ") + fault.what(), "main_manager.awake");
+      return false;
+    }
+    faults = check_content(*this);
   }
   // A pack with faults is still played, as far as it goes: each fault is one line of the panel.
-  for (const content_fault& fault : check_content(*this)) engine::log::error(fault.text(), "content check");
+  for (const content_fault& fault : faults) engine::log::error(fault.text(), "content check");
   return true;
 }
 
@@ -110,13 +123,17 @@ void main_manager::start() {
 
 void main_manager::restore_adverts() {
   player_data record = player_data::load();
+  const std::string as_loaded = json::to_text(record);
   const engine::date_time today = engine::clock::today();
   if (is_new_ad_day(record.ad_time, today)) {
     record.ad_time = today;
     record.ad_count = 0;
   }
   if (record.ad_cd != 0) ad_cd = restored_ad_cd(record.ad_cd, record.ad_now_cd_time, engine::clock::now());
-  player_data::save(record);
+  // A start that changed nothing leaves the file as it is; a first start writes it.
+  std::error_code failure;
+  const bool on_disk = std::filesystem::exists(base_save::path_of(player_data::file_name), failure);
+  if (!on_disk || json::to_text(record) != as_loaded) player_data::save(record);
 }
 
 void main_manager::update() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -562,5 +563,27 @@ private:
 }  // namespace
 
 std::vector<content_fault> check_content(const content_pack& pack) { return pack_check(pack).run(); }
+
+namespace {
+
+std::optional<checked_pack>& handed_pack() {
+  static std::optional<checked_pack> handed;
+  return handed;
+}
+
+}  // namespace
+
+void hand_over_checked_pack(checked_pack read) {
+  if (!read.pack) throw std::invalid_argument("hand_over_checked_pack: no pack");
+  handed_pack() = std::move(read);
+}
+
+std::optional<checked_pack> take_checked_pack(const std::filesystem::path& folder) {
+  std::optional<checked_pack>& handed = handed_pack();
+  if (!handed || handed->folder != folder) return std::nullopt;
+  std::optional<checked_pack> taken = std::move(handed);
+  handed.reset();
+  return taken;
+}
 
 }  // namespace game

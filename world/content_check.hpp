@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,5 +36,18 @@ struct content_fault {
 // pack, and the tests run it on the shipped pack. It throws nothing: an asset that does not parse
 // is one fault, and the checks that need it skip it.
 std::vector<content_fault> check_content(const content_pack& pack);
+
+// A pack read from `folder` and checked, with the faults its check found.
+struct checked_pack {
+  std::filesystem::path folder;
+  std::unique_ptr<content_pack> pack;
+  std::vector<content_fault> faults;
+};
+
+// The program's start reads and checks the pack before it serves; it hands that pack on here, and
+// the manager that reads the same folder takes it (once) instead of reading and checking it again.
+void hand_over_checked_pack(checked_pack read);
+// The pack handed over for `folder`, or nothing (none was, or it was for another folder).
+std::optional<checked_pack> take_checked_pack(const std::filesystem::path& folder);
 
 }  // namespace game

@@ -65,6 +65,17 @@ void content_pack::load_assets(const std::filesystem::path& folder) {
   }
 }
 
+void content_pack::take_assets(content_pack& from) {
+  for (const content_asset& asset : content_assets) {
+    if (asset.numbered != nullptr) {
+      this->*asset.numbered = std::move(from.*asset.numbered);
+      (from.*asset.numbered).clear();
+    } else {
+      this->*asset.text = std::move(from.*asset.text);
+    }
+  }
+}
+
 namespace content {
 
 const content_pack& texts() {

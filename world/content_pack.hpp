@@ -66,6 +66,8 @@ struct content_pack {
   static std::filesystem::path text_folder();
   // Reads every asset of the table below from its file in `folder`; a missing file is an error.
   void load_assets(const std::filesystem::path& folder);
+  // Takes over every asset of the table below from `from`, which is left without them.
+  void take_assets(content_pack& from);
 };
 
 // What an asset holds, as the lookups ask for it.

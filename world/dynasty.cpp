@@ -1,6 +1,7 @@
 #include "world/dynasty.hpp"
 
 #include <array>
+#include <charconv>
 
 #include "engine/random.hpp"
 #include "world/int_conversion.hpp"
@@ -33,12 +34,34 @@ const std::vector<std::string> dynasty::dashe_pool = {"圣上新得公主", "圣
                                                       "圣上新立贵妃十分宠爱"};
 
 std::string dynasty::get_dynasty_name_time(bool is_chengxian, const player& p) {
-  if (is_chengxian) return compose("第{0}年", {std::to_string(p.age)});
+  std::string text;
+  append_dynasty_name_time(text, is_chengxian, p);
+  return text;
+}
+
+void dynasty::append_dynasty_name_time(std::string& out, bool is_chengxian, const player& p) {
+  // A year's digits, written without a string of their own.
+  const auto append_number = [&out](int number) {
+    std::array<char, 16> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    out.append(digits.data(), written.ptr);
+  };
+  if (is_chengxian) {
+    out += "第";
+    append_number(p.age);
+    out += "年";
+    return;
+  }
   if (index > last_era) index = last_era;
   // The first era began three years before the life's first year.
   const int shown = index == 0 ? add_clamped(year, 3) : year;
-  const std::string year_text = shown == 0 ? "元" : std::to_string(shown);
-  return std::string(dynasty_name.at(static_cast<std::size_t>(index))) + year_text + "年";
+  out += dynasty_name.at(static_cast<std::size_t>(index));
+  if (shown == 0) {
+    out += "元";
+  } else {
+    append_number(shown);
+  }
+  out += "年";
 }
 
 void dynasty::dynasty_year_process() {

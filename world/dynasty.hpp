@@ -29,6 +29,8 @@ struct dynasty {
   // The date text: the era's name and year ("元嘉元年"), or after ascension "第{0}年" of p's age.
   // An era index past the last is set back to the last.
   std::string get_dynasty_name_time(bool is_chengxian, const player& p);
+  // The same text written onto the end of `out`.
+  void append_dynasty_name_time(std::string& out, bool is_chengxian, const player& p);
 };
 LIFESIM_RECORD(dynasty, LIFESIM_FIELD(index), LIFESIM_FIELD(year), LIFESIM_FIELD(next_dashe_year))
 

@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/random.hpp"
+#include "world/catalogue.hpp"
 #include "world/checked.hpp"
+#include "world/content_pack.hpp"
 #include "world/ids/item.hpp"
 #include "world/ids/npc.hpp"
 #include "world/int_conversion.hpp"
@@ -42,7 +48,21 @@ const T& pick(const std::vector<T>& list) {
 
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-std::string place_name(int place) { return map_tool::get_map_name_dictionary().at(place); }
+// The name of a place as the pack's asset holds it, read without a copy of its own.
+const std::string& place_name(int place) {
+  return catalogue::kept<std::map<int, std::string>>(content::texts().map_name_textasset)->at(place);
+}
+
+// A line of a character's log: the date, then the pieces, written into one string.
+std::string dated_line(std::initializer_list<std::string_view> pieces) {
+  std::size_t length = 32;
+  for (const std::string_view piece : pieces) length += piece.size();
+  std::string line;
+  line.reserve(length);
+  time_tool::append_now_time(line);
+  for (const std::string_view piece : pieces) line += piece;
+  return line;
+}
 
 // Whether a character would pick this stack for its own use.
 bool picks_for_itself(const npc& n, const item& stack) {
@@ -113,9 +133,9 @@ std::vector<std::shared_ptr<player>> theft_candidates(npc& n) {
   const auto consider = [&](const std::shared_ptr<player>& who) {
     if (&checked(who) != &n && life_skill::can_theft(*who)) candidates.push_back(who);
   };
+  // Only read while the list is walked: nothing here adds or takes a character.
   const auto people_here = [&] {
-    const std::vector<std::shared_ptr<npc>> npcs = sp.npcs;
-    for (const auto& other : npcs) {
+    for (const auto& other : sp.npcs) {
       if (checked(other).now_place == n.now_place) consider(other);
     }
   };
@@ -182,7 +202,12 @@ std::string sword_intent_text(npc& n) {
 }  // namespace
 
 void npc::write_near_ac(std::string line, bool is_action) {
-  if (is_action && near_ac_list.size() >= near_ac_keep) near_ac_list.erase(near_ac_list.begin());
+  if (is_action && near_ac_list.size() >= near_ac_keep) {
+    // The oldest line goes: the others move up a place and the new one takes the last.
+    std::rotate(near_ac_list.begin(), near_ac_list.begin() + 1, near_ac_list.end());
+    near_ac_list.back() = std::move(line);
+    return;
+  }
   near_ac_list.push_back(std::move(line));
 }
 
@@ -224,9 +249,7 @@ void npc::use_item() {
   if (usable.empty()) return;
   const std::shared_ptr<item> chosen = pick(usable);
   live_game().use_item(*this, *chosen, 1);
-  write_near_ac(time_tool::get_now_time_string() + " " + place_name(now_place) + " " + _name() + "使用了" +
-                    chosen->_name(),
-                false);
+  write_near_ac(dated_line({" ", place_name(now_place), " ", _name(), "使用了", chosen->_name()}), false);
   item::clear_bag_negavite_item(bag);
 }
 
@@ -248,7 +271,7 @@ void npc::move() {
   int place = now_place;
   while (place == now_place) place = pick(*pick(provinces));
   now_place = place;
-  write_near_ac(time_tool::get_now_time_string() + " " + _name() + "移动到了" + place_name(place), false);
+  write_near_ac(dated_line({" ", _name(), "移动到了", place_name(place)}), false);
 }
 
 void npc_tool::npc_behiviour(npc& n, npc_ac& a) {
@@ -267,7 +290,7 @@ void npc_tool::npc_behiviour(npc& n, npc_ac& a) {
   }
   a.cd = add_clamped(a.cd, a.need_cd);
   if (text.empty()) return;
-  n.write_near_ac(time_tool::get_now_time_string() + " " + place_name(n.now_place) + " " + text, true);
+  n.write_near_ac(dated_line({" ", place_name(n.now_place), " ", text}), true);
 }
 
 int npc_tool::sum_npc_count(const player& p) {

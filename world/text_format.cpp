@@ -2,32 +2,46 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 namespace game {
 
-std::string compose(std::string_view pattern, std::initializer_list<std::string> arguments) {
-  const std::vector<std::string> values(arguments);
+std::string compose(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  const std::span<const std::string_view> values(arguments.begin(), arguments.size());
+  std::size_t length = pattern.size();
+  for (const std::string_view value : values) length += value.size();
   std::string out;
+  out.reserve(length);
+  // The text between two holes goes out a stretch at a time.
   std::size_t at = 0;
   while (at < pattern.size()) {
-    const char c = pattern.at(at);
-    if (c == '{') {
-      const std::size_t close = pattern.find('}', at);
-      if (close != std::string_view::npos && close > at + 1) {
-        const std::string_view digits = pattern.substr(at + 1, close - at - 1);
-        bool all_digits = digits.size() <= 3;
-        for (char d : digits) all_digits = all_digits && d >= '0' && d <= '9';
-        if (all_digits) {
-          out += values.at(static_cast<std::size_t>(std::stoi(std::string(digits))));
-          at = close + 1;
-          continue;
-        }
-      }
+    const std::size_t open = pattern.find('{', at);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = pattern.find('}', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view digits = pattern.substr(open + 1, close - open - 1);
+    bool all_digits = !digits.empty() && digits.size() <= 3;
+    std::size_t index = 0;
+    for (char d : digits) {
+      all_digits = all_digits && d >= '0' && d <= '9';
+      index = index * 10 + static_cast<std::size_t>(d - '0');
     }
-    out += c;
-    ++at;
+    if (!all_digits) {
+      // Not a hole: the brace is text, and the search goes on behind it.
+      out.append(pattern.substr(at, open + 1 - at));
+      at = open + 1;
+      continue;
+    }
+    out.append(pattern.substr(at, open - at));
+    if (index >= values.size()) {
+      throw std::out_of_range("compose: argument " + std::to_string(index) + " of " + std::to_string(values.size()));
+    }
+    out.append(values[index]);
+    at = close + 1;
   }
+  out.append(pattern.substr(at));
   return out;
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 // Fills a composite format: every "{N}" becomes the N-th argument; other text stays as it is.
-std::string compose(std::string_view pattern, std::initializer_list<std::string> arguments);
+std::string compose(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // The general text of a float as the game prints numbers: up to 7 significant digits, no
 // trailing zeros (0.5, 1, 1.5).

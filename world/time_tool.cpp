@@ -8,9 +8,16 @@
 namespace game {
 
 std::string time_tool::get_now_time_string() {
+  std::string text;
+  append_now_time(text);
+  return text;
+}
+
+void time_tool::append_now_time(std::string& out) {
   special_value& sp = world_state();
-  return sp.now_dynasty.get_dynasty_name_time(sp.is_chengxian, main_player()) + " " +
-         season::get_season_name(sp.season);
+  sp.now_dynasty.append_dynasty_name_time(out, sp.is_chengxian, main_player());
+  out += ' ';
+  out += season::season_word(sp.season);
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@
   // The pictures and sounds the program has, from its first message: no other is asked for.
   let pictures = new Set();
   let sounds = new Set();
+  // Counts the media lists the program sent: a new list may change how a picture is drawn.
+  let mediaGeneration = 0;
 
   function withToken(path) {
     return path + (path.includes("?") ? "&" : "?") + "token=" + encodeURIComponent(token);
@@ -479,31 +481,67 @@
     if (memo) entry[memo] = null;
   }
 
+  // What an object's own drawing depends on: all it holds but its children, where it stands, the
+  // captions of its children (a light one darkens its picture) and the media the page knows of.
+  // An object whose key is the one it was last drawn with is not drawn again.
+  function ownKey(object, parentArrange, depth, children) {
+    const own = {};
+    for (const name of Object.keys(object)) if (name !== "children") own[name] = object[name];
+    return JSON.stringify([parentArrange, depth, children.length, lightCaption(object, children), mediaGeneration, own]);
+  }
+
   function update(object, parentArrange, seen, depth, popups) {
     const entry = entryFor(object);
     seen.add(object.id);
     const el = entry.el;
-    entry.popup = isPopup(object, parentArrange);
-    const docked = entry.popup && isDocked(object, parentArrange);
-    el.classList.toggle("popup", entry.popup);
-    el.classList.toggle("docked", docked);
-    if (entry.popup) (docked ? popups.docked : popups.centred).push(el);
-    el.dataset.name = String(object.name);
-    el.classList.toggle("layer", depth === 0);
     const children = Array.isArray(object.children) ? object.children : [];
     entry.scrollView = object.scroll_view || null;
     entry.log = !!entry.scrollView && isLog(object);
     entry.hasButton = !!object.button;
     entry.covered = !!object.covered;
     entry.blocks = !!object.blocker;
-
     const hasControl = !!(object.toggle || object.slider || object.scrollbar || object.input || object.dropdown);
-    if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
-    else removePart(entry, "picture", "image");
-    el.classList.toggle("light-caption", !!object.image && lightCaption(object, children));
-    if (object.text) drawLabel(entry, object.text);
-    else removePart(entry, "label", "text");
 
+    const key = ownKey(object, parentArrange, depth, children);
+    if (entry.ownKey !== key) {
+      entry.ownKey = key;
+      entry.popup = isPopup(object, parentArrange);
+      entry.docked = entry.popup && isDocked(object, parentArrange);
+      el.classList.toggle("popup", entry.popup);
+      el.classList.toggle("docked", entry.docked);
+      el.dataset.name = String(object.name);
+      el.classList.toggle("layer", depth === 0);
+
+      if (object.image) drawImage(entry, object.image, !children.length && !object.text && !hasControl);
+      else removePart(entry, "picture", "image");
+      el.classList.toggle("light-caption", !!object.image && lightCaption(object, children));
+      if (object.text) drawLabel(entry, object.text);
+      else removePart(entry, "label", "text");
+
+      if (object.button) drawButton(entry, object.button);
+      else if (entry.buttonBound) {
+        el.classList.remove("button", "disabled");
+        el.removeAttribute("role");
+        el.removeAttribute("tabindex");
+      }
+
+      // Pictures, labels and controls catch the pointer; empty containers let it through to what
+      // lies below, as the original screens expect.
+      // A blocking panel catches every pointer over it, drawn or not.
+      el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView ||
+        object.blocker));
+      // An object with nothing to draw and no wanted size (a sound, a script holder) takes no room.
+      const sized = object.layout && (object.layout.width > 0 || object.layout.height > 0);
+      // A popup with nothing in it (a holder whose panels are all hidden) is not drawn at all.
+      const drawsNothing = !children.length && !(object.image || object.text || object.button || hasControl || entry.scrollView);
+      el.classList.toggle("empty", drawsNothing && (!sized || entry.popup));
+      // A toggle stands in one row with its label.
+      el.classList.toggle("switch", !!object.toggle);
+      entry.arrange = drawLayout(entry, object.layout || null, entry.popup ? "popup" : parentArrange);
+    }
+    if (entry.popup) (entry.docked ? popups.docked : popups.centred).push(el);
+
+    // Controls are drawn every time: what the player is typing or dragging decides what they show.
     if (object.toggle) drawToggle(entry, object.toggle);
     else if (object.slider) {
       const s = object.slider;
@@ -513,12 +551,6 @@
     else if (object.dropdown) drawDropdown(entry, object.dropdown);
     else removePart(entry, "control", "options");
 
-    if (object.button) drawButton(entry, object.button);
-    else if (entry.buttonBound) {
-      el.classList.remove("button", "disabled");
-      el.removeAttribute("role");
-      el.removeAttribute("tabindex");
-    }
     if (object.audio) drawAudio(entry, object.audio);
     else stopAudio(entry);
 
@@ -531,22 +563,8 @@
       document.activeElement.blur();
     }
 
-    // Pictures, labels and controls catch the pointer; empty containers let it through to what
-    // lies below, as the original screens expect.
-    // A blocking panel catches every pointer over it, drawn or not.
-    el.classList.toggle("hit", !!(object.image || object.text || object.button || hasControl || entry.scrollView ||
-      object.blocker));
-    // An object with nothing to draw and no wanted size (a sound, a script holder) takes no room.
-    const sized = object.layout && (object.layout.width > 0 || object.layout.height > 0);
-    // A popup with nothing in it (a holder whose panels are all hidden) is not drawn at all.
-    const drawsNothing = !children.length && !(object.image || object.text || object.button || hasControl || entry.scrollView);
-    el.classList.toggle("empty", drawsNothing && (!sized || entry.popup));
-    // A toggle stands in one row with its label.
-    el.classList.toggle("switch", !!object.toggle);
-
-    const arrange = drawLayout(entry, object.layout || null, entry.popup ? "popup" : parentArrange);
     if (entry.scrollView) bindScrolling(entry);
-    const kids = children.map((child) => update(child, arrange, seen, depth + 1, popups));
+    const kids = children.map((child) => update(child, entry.arrange, seen, depth + 1, popups));
     placeChildren(entry.kids, kids.filter((kid) => !kid.classList.contains("popup")));
     return el;
   }
@@ -606,6 +624,7 @@
       render(message.snapshot || {});
     } else if (message.type === "hello") {
       pictures = new Set(Array.isArray(message.pictures) ? message.pictures.map(String) : []);
+      mediaGeneration += 1;
       sounds = new Set(Array.isArray(message.sounds) ? message.sounds.map(String) : []);
     } else if (message.type === "answer") {
       answers.push(message);

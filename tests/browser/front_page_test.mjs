@@ -148,6 +148,28 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   await page.waitForTimeout(1000);
   check(await grow(9) === "end", "until the player scrolls back to its end");
 
+  // A snapshot the page has drawn already changes nothing of what it shows: no element is touched
+  // again but the form controls, which follow what the player is doing with them.
+  const touched = await page.evaluate(async () => {
+    const again = () => window.__sockets.at(-1).dispatchEvent(new MessageEvent("message", { data: JSON.stringify(window.__snapshot) }));
+    again();
+    const screen = document.getElementById("screen");
+    const seen = [];
+    const observer = new MutationObserver((records) => {
+      for (const r of records) {
+        const target = r.target.nodeType === 1 ? r.target : r.target.parentElement;
+        if (target === screen || target.closest(".control")) continue;
+        seen.push(r.type + " " + (r.attributeName || "") + " on " + (target.closest("[data-name]")?.dataset.name || target.tagName));
+      }
+    });
+    observer.observe(screen, { subtree: true, childList: true, attributes: true, characterData: true });
+    again();
+    await new Promise((done) => setTimeout(done, 50));
+    observer.disconnect();
+    return seen;
+  });
+  check(touched.length === 0, "a snapshot that changed nothing touches nothing: " + touched.slice(0, 5).join("; "));
+
   check(await page.locator(`${byName("secret_button")}`).count() === 0, "hidden objects are not drawn");
   check(await page.locator(`${byName("locked_button")}.disabled`).count() === 1, "a locked button is drawn disabled");
   check(await page.locator(`${byName("seal_image")} .box`).count() === 1, "a missing picture is a plain box");

@@ -67,6 +67,21 @@ TEST_F(headless, tree_is_the_pages_snapshot_with_a_version) {
   EXPECT_GT(ask({{"cmd", "tree"}})["version"], first["version"]);
 }
 
+TEST_F(headless, the_tree_line_it_writes_is_its_answer) {
+  ask({{"cmd", "set"}, {"name", "log_view"}, {"value", 0.5}});
+  std::istringstream in("{\"cmd\":\"tree\"}\n  {\"cmd\" : \"tree\"}\n");
+  std::ostringstream out;
+  driver.run(in, out);
+  std::istringstream lines(out.str());
+  std::string line;
+  for (int n = 0; n < 2; ++n) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(json::parse(line), ask({{"cmd", "tree"}}));
+    EXPECT_EQ(line, driver.answer_text(R"({"cmd":"tree"})"));
+  }
+  EXPECT_FALSE(std::getline(lines, line));
+}
+
 TEST_F(headless, texts_are_plain_and_in_drawing_order) {
   auto all = texts();
   ASSERT_GE(all.size(), 3u);

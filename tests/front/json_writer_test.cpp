@@ -33,6 +33,8 @@ TEST(json_writer, strings_stay_valid_json_whatever_they_hold) {
            {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a lone surrogate
            {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
            {"\xF0\x9F\x80\x84", "\xF0\x9F\x80\x84"},
+           {"灵\xE9\"石\n", "灵\xEF\xBF\xBD\"石\n"},  // a sequence cut short by a byte to escape
+           {"\xE9", "\xEF\xBF\xBD"},
        }) {
     front::json_writer out;
     out.string(c.raw);
@@ -40,6 +42,12 @@ TEST(json_writer, strings_stay_valid_json_whatever_they_hold) {
     ASSERT_FALSE(parsed.is_discarded()) << out.text();
     EXPECT_EQ(parsed.get<std::string>(), c.read_back);
   }
+  // A long text goes out whole, and a broken byte deep inside it is still the one replaced.
+  std::string long_line;
+  for (int i = 0; i < 40; ++i) long_line += "道法";
+  front::json_writer out;
+  out.string(long_line + "\xff" + long_line);
+  EXPECT_EQ(out.text(), "\"" + long_line + "\xEF\xBF\xBD" + long_line + "\"");
 }
 
 TEST(json_writer, floats_come_out_short_and_always_as_numbers) {

@@ -82,7 +82,7 @@ TEST_F(snapshot_building, describes_each_enabled_control) {
   node->add_component<engine::image>()->set_enabled(false);
 
   auto panel = front::build_snapshot(rt)["roots"][0];
-  EXPECT_EQ(panel["text"]["value"], "<color=#ff0000>险</color>境");
+  EXPECT_FALSE(panel["text"].contains("value")) << "the text goes out once, as its runs";
   EXPECT_EQ(panel["text"]["runs"], json::parse(R"([{"text":"险","color":"#ff0000"},{"text":"境"}])"));
   EXPECT_EQ(panel["text"]["align"], "middle_center");
   EXPECT_EQ(panel["text"]["color"], "#1a1a1aff");

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game_fixture.hpp"
 #include "shell/main_manager.hpp"
+#include "world/content_check.hpp"
+#include "world/content_pack.hpp"
 
 namespace {
 
@@ -86,6 +89,33 @@ TEST_F(content_at_start, a_missing_file_is_one_clear_line_and_the_game_stays_at_
   EXPECT_THAT(panel_text(), HasSubstr((folder / "text" / "buff.json").string()));
   EXPECT_TRUE(panel_shown());
   EXPECT_EQ(rt.scene_name(), "start");
+}
+
+// The program's start reads and checks the pack before it serves and hands it on: the manager
+// plays that pack with the faults its check found, and reads no file of the folder again.
+TEST_F(content_at_start, the_manager_takes_the_pack_the_start_read_and_checked) {
+  game::checked_pack read{game::content_pack::text_folder(), std::make_unique<game::content_pack>(), {}};
+  read.pack->load_assets(read.folder);
+  read.faults.push_back({"buff.json", "id 3", "a fault the start's check found"});
+  game::hand_over_checked_pack(std::move(read));
+  std::filesystem::remove(text_file("buff.json"));
+  start_game();
+  ASSERT_THAT(errors, SizeIs(1));
+  EXPECT_EQ(errors.front().context, "content check");
+  EXPECT_THAT(panel_text(), HasSubstr("buff.json, id 3: a fault the start's check found"));
+  EXPECT_EQ(rt.scene_name(), "title");
+  EXPECT_FALSE(game::take_checked_pack(game::content_pack::text_folder())) << "a pack is taken once";
+}
+
+TEST_F(content_at_start, a_pack_read_from_another_folder_is_not_taken) {
+  game::checked_pack read{test_support::content_folder() / "text", std::make_unique<game::content_pack>(), {}};
+  read.pack->load_assets(read.folder);
+  game::hand_over_checked_pack(std::move(read));
+  std::filesystem::remove(text_file("buff.json"));
+  start_game();
+  ASSERT_THAT(errors, SizeIs(1));
+  EXPECT_THAT(errors.front().text, HasSubstr("the content pack cannot be read"));
+  game::take_checked_pack(test_support::content_folder() / "text");
 }
 
 TEST_F(content_at_start, the_shipped_pack_writes_no_line) {

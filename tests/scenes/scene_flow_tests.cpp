@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "game_fixture.hpp"
+#include "persistence/base_save.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
 
@@ -102,6 +106,27 @@ TEST_F(scene_flow, the_same_day_keeps_the_advert_count) {
   start_game();
   EXPECT_EQ(game::player_data::load().ad_count, 7);
   EXPECT_FLOAT_EQ(manager().ad_cd, 0);
+}
+
+TEST_F(scene_flow, a_start_that_changes_nothing_leaves_the_meta_record_unwritten) {
+  const auto now = engine::date_time::from_civil(2024, 5, 2, 12, 0, 0);
+  engine::clock::set_source([now] { return now; });
+  game::player_data record = game::player_data::load();
+  record.ad_time = engine::date_time::from_civil(2024, 5, 2);
+  game::player_data::save(record);
+  const auto file = game::base_save::path_of(game::player_data::file_name);
+  const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  std::filesystem::last_write_time(file, long_ago);
+
+  start_game();
+  EXPECT_EQ(std::filesystem::last_write_time(file), long_ago);
+}
+
+TEST_F(scene_flow, the_first_start_writes_the_meta_record) {
+  const auto file = game::base_save::path_of(game::player_data::file_name);
+  ASSERT_FALSE(std::filesystem::exists(file));
+  start_game();
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 TEST_F(scene_flow, the_tap_sound_plays_on_every_press_while_music_is_on) {
