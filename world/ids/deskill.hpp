@@ -113,6 +113,10 @@ inline constexpr int quan_san = 3;
 inline constexpr int qixuan_xiti = 55;
 // 随机功法: the player's skills are drawn anew before every fight.
 inline constexpr int suiji_gongfa = 41;
+
+// ---- Alchemy and the gu insects.
+// 机关之躯: every pill brewed one rank higher.
+inline constexpr int jiguan_zhiqu = 31;
 }  // namespace deskill
 
 namespace new_life::deskill {
@@ -136,7 +140,7 @@ inline constexpr std::array all_deskills = {
     deskill::chuanyuezhe, deskill::zhuanshi_xianren, deskill::miaoshou_kongkong, deskill::linghu_xuemai, deskill::manli,
     deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang, deskill::yangmao_putong,
     deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan, deskill::quan_san,
-    deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89, new_life::deskill::fused_87,
+    deskill::qixuan_xiti, deskill::suiji_gongfa, deskill::jiguan_zhiqu, new_life::deskill::fused_89, new_life::deskill::fused_87,
     new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang};
 
 }  // namespace game::ids

@@ -133,6 +133,8 @@ inline constexpr int yingwei_34 = 34;
 inline constexpr int yingwei_35 = 35;
 inline constexpr int qinglong_37 = 37;
 inline constexpr int qinglong_38 = 38;
+// Makes every poison material worth one rank more to the gu insects that eat it.
+inline constexpr int xueji_fansheng = 90;
 }  // namespace skill
 
 // Every skill above, which the content check finds among the skill files.
