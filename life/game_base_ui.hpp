@@ -260,6 +260,9 @@ public:
   void jingjie_debuff();
   // Feeds the gu insects kept by a member of 蚀月 from the poisons of the bag.
   void check_guchong_eat_duwu();
+  // Feeds poison materials of the bag worth `point` food points; returns the need left unmet
+  // (0 or less when it was covered).
+  int remove_duwu(int point);
 
   // ---- The year step (year_step.cpp, yearly_character_rules.cpp).
 

@@ -5,10 +5,6 @@
 
 namespace game {
 
-// TODO(stub): the gu panel feeds the insects of the bag from its poisons; until it comes the
-// insects go unfed.
-void game_base_ui::check_guchong_eat_duwu() {}
-
 // TODO(stub): undoing what equipment 3 to 16 gave while worn (taught skills, resistances); for now
 // the slot is only emptied.
 void game_base_ui::remove_zhuangbei(player& target) { target.zhuangbei = -1; }
