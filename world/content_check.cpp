@@ -405,7 +405,7 @@ private:
     if (!place_file_.empty()) {
       for (int id : ids::all_places) expect_named(place_file_, id, place_names_.count(id) > 0, {"place", "a place"});
     }
-    for (const ids::item_id named : ids::detail::joined(ids::all_items, ids::alchemy::all_materials)) {
+    for (const ids::item_id named : ids::detail::joined(ids::all_items, ids::all_alchemy_materials)) {
       const content_asset* asset = content::item_asset(named.kind);
       const std::string file =
           asset ? asset->file_name() : "the asset of item kind " + std::to_string(static_cast<int>(named.kind));

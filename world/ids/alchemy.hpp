@@ -7,7 +7,9 @@
 // The spirit materials that the crafts of the life skill panel know by number: the furnace's
 // wildcard, the materials that some recipes ask for in the mix besides the element totals, and
 // the spun silk.
-namespace game::ids::alchemy {
+namespace game::ids {
+
+namespace alchemy {
 
 // 星辰砂: no element points of its own, but one rank more for each slot that holds it.
 inline constexpr item_id wildcard = item::lingbao::xingchen_sha;
@@ -23,9 +25,12 @@ inline constexpr item_id bainian_lingzhi{item_type::lingbao, 24};
 // The spider silk that life skill 0 spins.
 inline constexpr item_id zhusi{item_type::lingbao, 17};
 
-// Every material above, which the content check finds in the spirit-material asset.
-inline constexpr std::array all_materials = {wildcard,          shui_lingshi,  fenghuang_gu,
-                                             fengyu_huijin,     jiaoren_linpian, liyang_neidan,
-                                             fenghuang_changyu, jiao_zhu,      bainian_lingzhi, zhusi};
+}  // namespace alchemy
 
-}  // namespace game::ids::alchemy
+// Every material above, which the content check finds in the spirit-material asset.
+inline constexpr std::array all_alchemy_materials = {
+    alchemy::wildcard,      alchemy::shui_lingshi, alchemy::fenghuang_gu,      alchemy::fengyu_huijin,
+    alchemy::jiaoren_linpian, alchemy::liyang_neidan, alchemy::fenghuang_changyu, alchemy::jiao_zhu,
+    alchemy::bainian_lingzhi, alchemy::zhusi};
+
+}  // namespace game::ids

@@ -155,6 +155,6 @@ inline constexpr std::array all_skills = {
     skill::dali_jingang_zhi, skill::canglan_nutao, skill::suixing_chui, skill::fanji_42, skill::fanji_79,
     skill::bianshen_17, skill::bianshen_18, skill::bianshen_19, skill::yinlei_jue, skill::sanjin_jue,
     skill::tianqing_buran, skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37,
-    skill::qinglong_38};
+    skill::qinglong_38, skill::xueji_fansheng};
 
 }  // namespace game::ids
