@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_scene_fixture.hpp"
+#include "panels/life_skill_panel.hpp"
+#include "world/ids/alchemy.hpp"
+#include "world/ids/life_skill.hpp"
+#include "world/life_skill.hpp"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+struct life_skills : game_scene_test::game_scene_fixture {
+  game::life_skill_panel& skills() const { return panel<game::life_skill_panel>(); }
+
+  std::vector<std::string> rows() const {
+    std::vector<std::string> words;
+    for (const auto& row : skills().life_skill_transform->children()) {
+      words.push_back(row->get_component_in_children<engine::text>(true)->value);
+    }
+    return words;
+  }
+  void press_row(const std::string& caption) {
+    for (const auto& row : skills().life_skill_transform->children()) {
+      if (row->get_component_in_children<engine::text>(true)->value == caption) {
+        press(row->get_component<engine::button>());
+        return;
+      }
+    }
+    FAIL() << "no row " << caption;
+  }
+};
+
+TEST_F(life_skills, the_list_shows_known_skills_with_levels_then_the_locked_ones) {
+  p().life_skill.clear();
+  game::life_skill::add_skill(p(), game::ids::life_skill::xingqie, 5);
+  game::life_skill::add_skill(p(), game::ids::life_skill::liandan, 1);
+  press(skills().life_button);
+  ASSERT_TRUE(skills().life_plane->active_self());
+  EXPECT_THAT(rows(), ElementsAre("妙手\nLV5(满级)", "吐丝\nLV1", "寻毒术\n未解锁", "炼蛊术\n未解锁", "下蛊术\n未解锁"));
+
+  press_row("吐丝\nLV1");
+  ASSERT_TRUE(skills().life_skill_plane->active_self());
+  EXPECT_EQ(skills().life_skill_plane_text->value,
+            "吐丝(LV1)(0/20):\n腹中丝囊初成,一次只吐得出薄薄一张蛛丝。\n消耗行动:10");
+  press_row("妙手\nLV5(满级)");
+  EXPECT_EQ(skills().life_skill_plane_text->value.substr(0, std::string("妙手(LV5)(满级):").size()), "妙手(LV5)(满级):");
+  press(skills().close_life_skill_plane_button);
+  EXPECT_FALSE(skills().life_skill_plane->active_self());
+  press(skills().life_button);
+  EXPECT_FALSE(skills().life_plane->active_self()) << "the control closes its own list";
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(life_skills, silk_at_level_1_spins_one_sheet_and_theft_needs_a_mark) {
+  p().life_skill.clear();
+  p().bag.clear();
+  game::life_skill::add_skill(p(), game::ids::life_skill::liandan, 1);
+  game::life_skill::add_skill(p(), game::ids::life_skill::xingqie, 1);
+  press(skills().life_button);
+  press_row("吐丝\nLV1");
+  const int points = sp().ac_point;
+  press(skills().life_skill_plane_button);
+  EXPECT_EQ(sp().ac_point, points - 10);
+  EXPECT_EQ(game::item::get_item_num(p().bag, game::ids::alchemy::zhusi.id, game::ids::alchemy::zhusi.kind), 1);
+  EXPECT_TRUE(seen("产出了1张蜘蛛丝"));
+  EXPECT_FALSE(seen("一大团蜘蛛丝"));
+  EXPECT_EQ(game::life_skill::find_skill(p().life_skill, game::ids::life_skill::liandan)->exp, 2);
+  EXPECT_FALSE(skills().life_skill_plane->active_self());
+
+  sp().npcs.clear();
+  press_row("妙手\nLV1");
+  press(skills().life_skill_plane_button);
+  EXPECT_TRUE(seen("周围没有可以变为目标的npc"));
+  EXPECT_EQ(sp().ac_point, points - 10) << "a theft without a mark costs nothing";
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+}  // namespace
