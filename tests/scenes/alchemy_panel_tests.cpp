@@ -143,6 +143,13 @@ TEST_F(alchemy, the_preview_shows_the_totals_and_needs_two_materials) {
   EXPECT_EQ(sp().ac_point, points) << "nothing is paid";
   put(1, gain(huo_lingshi, 1));
   EXPECT_EQ(totals(), (std::vector<std::string>{"0", "2", "0", "3", "0"}));
+
+  // Wildcards alone bring no points and no mean rank: they rank the mix by themselves.
+  const int wild = game::ids::alchemy::wildcard.id;
+  put(0, gain(wild, 2));
+  put(1, item::find_item(p().bag, wild, item_type::lingbao, item_rank::none));
+  EXPECT_EQ(totals(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+  EXPECT_EQ(preview(), "预计结果为:" + pill_name(game::ids::item::danyao::juling_dan.id, item_rank::green));
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 

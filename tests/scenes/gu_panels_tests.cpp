@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +288,52 @@ TEST_F(gu, a_poison_worth_nothing_is_passed_over) {
   worthless->element_value.clear();
   EXPECT_EQ(ui().remove_duwu(2), 2);
   EXPECT_EQ(worthless->num, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(gu, jiegu_frees_the_bag_stack_behind_a_copied_link_and_a_lost_host) {
+  // As after a continued life: the link holds a copy of the bag's planted stack.
+  const auto insect = gain(game::ids::item::poisonous_insects::qingfu_gu.id, item_type::poisonous_insects,
+                           item_rank::green, 1);
+  insect->is_xiagu = true;
+  const auto copy = std::make_shared<item>(*insect);
+  const auto realm = p().find_jingjie(game::team_type::shiyue);
+  realm->xiagu_list.push_back(std::make_shared<game::xiagu_link>(copy, 0, 0));
+  p().add_buff(game::ids::buff::gu_zhou, insect->id, static_cast<int>(insect->rank));
+  // And one planted in somebody who has since left the world.
+  const auto lost = std::make_shared<item>(*insect);
+  realm->xiagu_list.push_back(std::make_shared<game::xiagu_link>(lost, 0, 9999));
+
+  jar().display_xiagu_plane();
+  rt.frames(1);
+  auto rows = jar().xiagu_link_transform->children();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.at(1)->child(0)->get_component<engine::text>()->value, "已不在人世");
+  press(rows.at(0)->child(2)->get_component<engine::button>());
+  EXPECT_FALSE(insect->is_xiagu) << "the bag's own stack is freed";
+  EXPECT_FALSE(p().contains_buff(game::ids::buff::gu_zhou));
+  press(rows.at(1)->child(2)->get_component<engine::button>());
+  EXPECT_TRUE(realm->xiagu_list.empty()) << "a link to nobody can still be taken back";
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(gu, planting_without_a_shiyue_realm_is_refused_before_paying) {
+  auto& realms = p().jingjie_list;
+  realms.erase(std::remove_if(realms.begin(), realms.end(),
+                              [](const auto& r) { return r->type == game::team_type::shiyue; }),
+               realms.end());
+  ASSERT_FALSE(p().find_jingjie(game::team_type::shiyue));
+  const int points = sp().ac_point;
+  jar().xiagu_button_click();
+  jar().display_xiagu_plane();
+  rt.frames(1);
+  EXPECT_TRUE(seen("你没有蚀月境界,无法下蛊"));
+  EXPECT_FALSE(jar().xiagu_plane->active_self());
+  EXPECT_EQ(sp().ac_point, points);
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 }  // namespace
