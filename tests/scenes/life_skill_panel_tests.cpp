@@ -7,6 +7,7 @@
 #include "game_scene_fixture.hpp"
 #include "panels/life_skill_panel.hpp"
 #include "world/ids/alchemy.hpp"
+#include "world/ids/event.hpp"
 #include "world/ids/life_skill.hpp"
 #include "world/life_skill.hpp"
 
@@ -77,6 +78,15 @@ TEST_F(life_skills, silk_at_level_1_spins_one_sheet_and_theft_needs_a_mark) {
   press(skills().life_skill_plane_button);
   EXPECT_TRUE(seen("周围没有可以变为目标的npc"));
   EXPECT_EQ(sp().ac_point, points - 10) << "a theft without a mark costs nothing";
+
+  game::life_skill::add_skill(p(), game::ids::life_skill::xundu, 1);
+  press(skills().life_button);
+  press(skills().life_button);
+  press_row("寻毒术\nLV1");
+  press(skills().life_skill_plane_button);
+  rt.frames(1);
+  EXPECT_THAT(open_ids(), ElementsAre(game::ids::event::xundu));
+  EXPECT_EQ(sp().ac_point, points - 10 - 15);
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
