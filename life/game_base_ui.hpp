@@ -38,7 +38,7 @@ class main_manager;
 // running_life_services.cpp; the queue in event_queue.cpp; the log in message_log.cpp; the clock
 // in time_step.cpp and life_span.cpp; made-up characters in made_characters.cpp (the parties
 // themselves are set up and settled by combat/); the season and year steps in season_step.cpp, year_step.cpp and yearly_character_rules.cpp; saving
-// in saving.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; the
+// in saving.cpp; the gu feeding in gu_feeding.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; the
 // rules still to come in pending_handlers.cpp. The panels of the screen are components on the
 // same object, each in its own header and source of panels/ with its controls, its selection
 // state and its handlers; the controller reaches them only through the hooks below.

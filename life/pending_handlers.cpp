@@ -1,6 +1,6 @@
 #include "life/game_base_ui.hpp"
 
-// The rules of the running life that wait for what they act on (the gu insects, the worn
+// The rules of the running life that wait for what they act on (the worn
 // equipment). Each keeps the screen playable: it does nothing, or only the part that shows.
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/game_object.hpp"
 #include "engine/ref.hpp"
