@@ -134,6 +134,48 @@ TEST_F(alchemy, the_mix_decides_the_pill_and_the_materials_its_rank) {
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
+// The catalogue's materials reach every recipe, each in the order the furnace tries them.
+TEST_F(alchemy, the_catalogue_reaches_every_recipe) {
+  namespace d = game::ids::item::danyao;
+  struct reach {
+    std::vector<int> mix;
+    game::ids::item_id pill;
+  };
+  const std::vector<reach> rows = {
+      {{3, 46}, d::chiyan_dan},
+      {{3, 7}, d::baicao_huichun_dan},
+      {{48, 49}, d::huadu_dan},
+      {{6, 20, 20}, d::jinsui_dan},
+      {{2, 4, 22, 32, 32}, d::bishui_dan},
+      {{11, 12, 46}, d::longyan_dan},
+      {{7, 10, 10, 16}, d::huming_dan},
+      {{2, 15, 24}, d::meixin_dan},
+      {{1, 18, 19, 12}, d::niepan_dan},
+      {{7, 9}, d::bitian_dan},
+      {{3, 9, 13}, d::xisui_dan},
+      {{1, 6, 9, 13, 14}, d::yirong_dan},
+      {{6, 7, 9, 13, 46}, d::dahuan_dan},
+      {{0, 9}, d::qingxin_dan},
+  };
+  sp().is_use_miyaojing = true;
+  for (const reach& row : rows) {
+    SCOPED_TRACE(row.pill.id);
+    furnace().liandan_material = row.mix;
+    int id = -1;
+    int rank = 0;
+    EXPECT_TRUE(furnace().get_liandan_result(id, rank, true, nullptr));
+    EXPECT_EQ(id, row.pill.id);
+  }
+  // Without the secret mirror the same mix falls through to the totals: 10 points, pill 1.
+  sp().is_use_miyaojing = false;
+  furnace().liandan_material = {2, 15, 24};
+  int id = -1;
+  int rank = 0;
+  furnace().get_liandan_result(id, rank, true, nullptr);
+  EXPECT_EQ(id, d::ningyuan_dan.id);
+  furnace().liandan_material.clear();
+}
+
 TEST_F(alchemy, the_preview_shows_the_totals_and_needs_two_materials) {
   put(0, gain(tiemu_zhi, 2));
   EXPECT_EQ(preview(), "材料不足无法预测结果");
