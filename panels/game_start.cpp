@@ -142,7 +142,7 @@ void new_life_panels::game_start() {
       case 63:
         map_tool::move("月州", 22);
         hero.change_team(team_type::shiyue);
-        // A newcomer of 蚀月 brings two young gu and a rank-3 piece of every poison they eat.
+        // A newcomer of 蚀月 brings two young gu and a rank-3 unit of every poison they eat.
         if (const auto insects = item::get_item_list(item_type::poisonous_insects); insects && !insects->empty()) {
           for (int n = 0; n < 2; ++n) {
             item::add_item_to_bag(hero, engine::random::range(0, static_cast<int>(insects->size())),

@@ -573,7 +573,7 @@ TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the
 
 namespace {
 
-TEST_F(life_start, a_chuanyuezhe_comes_to_shiyue_with_two_young_gu_and_a_piece_of_every_poison) {
+TEST_F(life_start, a_chuanyuezhe_comes_to_shiyue_with_two_young_gu_and_every_poison_at_rank_3) {
   confirm_traits({game::ids::deskill::chuanyuezhe});
   press(points().sure_add_point_button);
   rt.frames(1);
