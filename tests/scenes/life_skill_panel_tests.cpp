@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game_scene_fixture.hpp"
+#include "engine/random.hpp"
+#include "panels/item_picker_panel.hpp"
 #include "panels/life_skill_panel.hpp"
 #include "world/ids/alchemy.hpp"
 #include "world/ids/event.hpp"
+#include "world/ids/item.hpp"
 #include "world/ids/life_skill.hpp"
 #include "world/life_skill.hpp"
+#include "world/npc.hpp"
 
 namespace {
 
@@ -87,6 +92,42 @@ TEST_F(life_skills, silk_at_level_1_spins_one_sheet_and_theft_needs_a_mark) {
   rt.frames(1);
   EXPECT_THAT(open_ids(), ElementsAre(game::ids::event::xundu));
   EXPECT_EQ(sp().ac_point, points - 10 - 15);
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(life_skills, a_theft_takes_money_and_a_unit_and_costs_justice_either_way) {
+  p().life_skill.clear();
+  game::life_skill::add_skill(p(), game::ids::life_skill::xingqie, 1);
+  sp().npcs.clear();
+  auto mark = std::make_shared<game::npc>();
+  mark->id = 4243;
+  mark->name = "富商";
+  mark->now_place = sp().now_place;
+  mark->money = 100;
+  game::item::add_item_to_bag(*mark, game::ids::item::danyao::juling_dan.id, game::item_type::danyao, 2);
+  const auto pill = mark->bag.front();
+  pill->num = 2;
+  sp().npcs.push_back(mark);
+  const int money = p().money;
+  const int justice = p().justice;
+
+  press(skills().life_button);
+  press_row("妙手\nLV1");
+  press(skills().life_skill_plane_button);
+  engine::random::script_floats({0.0f});
+  for (const auto& row : panel<game::item_picker_panel>().ordinary_select_items_transform->children()) {
+    if (row->get_component_in_children<engine::text>(true)->value == mark->_name()) press(row->get_component<engine::button>());
+  }
+  EXPECT_EQ(mark->money, 80);
+  EXPECT_EQ(p().money, money + 20);
+  EXPECT_EQ(pill->num, 1);
+  EXPECT_TRUE(seen("使用行窃成功并获得了20金钱和" + pill->_name() + "1个"));
+  EXPECT_TRUE(seen("因为行窃道义-3"));
+  EXPECT_EQ(p().justice, justice - 3);
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
