@@ -41,11 +41,11 @@ class main_manager;
 // running_life_services.cpp; the queue in event_queue.cpp; the log in message_log.cpp; the clock
 // in time_step.cpp and life_span.cpp; made-up characters in made_characters.cpp (the parties
 // themselves are set up and settled by combat/); the season and year steps in season_step.cpp, year_step.cpp and yearly_character_rules.cpp; saving
-// in saving.cpp; the new world in world_seeding.cpp; the tutorial list in tutorial_list.cpp; item
-// use and worn equipment in item_use.cpp; the rules still to come in pending_handlers.cpp. The
-// panels of the screen are components on the same object, each in its own header and source of
-// panels/ with its controls, its selection state and its handlers; the controller reaches them
-// only through the hooks below.
+// in saving.cpp; the gu feeding in gu_feeding.cpp; the new world in world_seeding.cpp; the
+// tutorial list in tutorial_list.cpp; item use and worn equipment in item_use.cpp. The panels of
+// the screen are components on the same object, each in its own header and source of panels/
+// with its controls, its selection state and its handlers; the controller reaches them only
+// through the hooks below.
 class game_base_ui : public engine::component, public running_life {
 public:
   // ---- Controller state, with the values a new game screen starts from.
@@ -271,6 +271,9 @@ public:
   void jingjie_debuff();
   // Feeds the gu insects kept by a member of 蚀月 from the poisons of the bag.
   void check_guchong_eat_duwu();
+  // Feeds poison materials of the bag worth `point` food points; returns the need left unmet
+  // (0 or less when it was covered).
+  int remove_duwu(int point);
 
   // ---- The year step (year_step.cpp, yearly_character_rules.cpp).
 

@@ -122,7 +122,7 @@ void action_panel::display_ac_plane() {
       const int point = extra.point;
       const int event = extra.event_id;
       if (extra.name == "炼丹药") {
-        entry(screen_ui, fixed, extra.name + "|0", [screen] { panel_of<alchemy_panel>(screen->ui()).liandan_plane->set_active(true); });
+        entry(screen_ui, fixed, extra.name + "|0", [screen] { panel_of<alchemy_panel>(screen->ui()).open_liandan_plane(); });
       } else if (extra.name == "打造物品") {
         entry(screen_ui, fixed, extra.name + "|30", [screen, point] { screen->ac_button(point, 0, 1); });
       } else if (extra.name == "采集材料") {

@@ -16,6 +16,7 @@
 #include "world/life_skill.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc_tool.hpp"
+#include "world/team.hpp"
 #include "world/team_entity.hpp"
 #include "world/timing_event.hpp"
 
@@ -141,7 +142,14 @@ void new_life_panels::game_start() {
       case 63:
         map_tool::move("月州", 22);
         hero.change_team(team_type::shiyue);
-        // TODO(stub): the two insects of rank 1 and the rank-3 materials of the sect's insects.
+        // A newcomer of 蚀月 brings two young gu and a rank-3 unit of every poison they eat.
+        if (const auto insects = item::get_item_list(item_type::poisonous_insects); insects && !insects->empty()) {
+          for (int n = 0; n < 2; ++n) {
+            item::add_item_to_bag(hero, engine::random::range(0, static_cast<int>(insects->size())),
+                                  item_type::poisonous_insects, item_rank::white, 1);
+          }
+        }
+        for (int poison : team::duchong) item::add_item_to_bag(hero, poison, item_type::lingbao, item_rank::blue, 1);
         break;
       case 69: hero.fuyun += 25; break;
       case 70: hero.fuyun -= 20; break;

@@ -19,6 +19,13 @@ void item_picker_panel::build_on_canvas(engine::game_object& canvas) {
 void item_picker_panel::clear_close_select_item_plane_ac() { close_select_item_plane_ac.reset(); }
 void item_picker_panel::clear_close_select_npc_plane_ac() { close_select_npc_plane_ac.reset(); }
 
+// A picker is asked for from over another panel (the furnace, the gu jar): it is drawn above
+// everything on the canvas so that its rows can be pressed.
+void item_picker_panel::show() {
+  ordinary_select_item_plane->set_as_last_sibling();
+  ordinary_select_item_plane->set_active(true);
+}
+
 void item_picker_panel::empty_rows() {
   for (const auto& row : ordinary_select_items_transform->children()) engine::destroy(row);
 }
@@ -70,7 +77,7 @@ void item_picker_panel::display_select_item_plane(const std::vector<std::shared_
     add_row(caption)->on_click.add_listener(
         [panel, opening, stack, is_close] { panel->pick_item(opening, stack, is_close); });
   }
-  ordinary_select_item_plane->set_active(true);
+  show();
 }
 
 void item_picker_panel::display_select_player_plane(const std::vector<std::shared_ptr<player>>& b, bool can_null,
@@ -97,7 +104,7 @@ void item_picker_panel::display_select_player_plane(const std::vector<std::share
     if (!who) continue;
     add_row(who->_name())->on_click.add_listener([panel, opening, who] { panel->pick_player(opening, who); });
   }
-  ordinary_select_item_plane->set_active(true);
+  show();
 }
 
 // Invoke, reset, hide, in that order: the callback may open a picker itself. The gu planting

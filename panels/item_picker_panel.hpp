@@ -76,6 +76,8 @@ public:
   void clear_close_select_npc_plane_ac();
 
 private:
+  // Shows the picker on top of the canvas.
+  void show();
   // Clears the rows; a new opening makes rows of an earlier one stale.
   void empty_rows();
   engine::ref<engine::button> add_row(const std::string& caption);

@@ -20,6 +20,7 @@
 #include "world/extra_activaty.hpp"
 #include "world/extra_body_art.hpp"
 #include "world/fight_outcome.hpp"
+#include "world/ids/alchemy.hpp"
 #include "world/ids/buff.hpp"
 #include "world/ids/course.hpp"
 #include "world/ids/deskill.hpp"
@@ -407,7 +408,7 @@ private:
     if (!place_file_.empty()) {
       for (int id : ids::all_places) expect_named(place_file_, id, place_names_.count(id) > 0, {"place", "a place"});
     }
-    for (const ids::item_id named : ids::all_items) {
+    for (const ids::item_id named : ids::detail::joined(ids::all_items, ids::all_alchemy_materials)) {
       const content_asset* asset = content::item_asset(named.kind);
       const std::string file =
           asset ? asset->file_name() : "the asset of item kind " + std::to_string(static_cast<int>(named.kind));

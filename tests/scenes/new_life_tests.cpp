@@ -19,6 +19,7 @@
 #include "world/ids/event.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
+#include "world/team.hpp"
 
 namespace {
 
@@ -588,6 +589,28 @@ TEST_F(travel, special_smithing_gives_19_at_the_25th_try_and_never_before_by_the
   EXPECT_TRUE(sp().is_xuantiechi);
   EXPECT_EQ(sp().xuantiechi_num, 26);
   engine::random::clear_script();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(life_start, a_chuanyuezhe_comes_to_shiyue_with_two_young_gu_and_every_poison_at_rank_3) {
+  confirm_traits({game::ids::deskill::chuanyuezhe});
+  press(points().sure_add_point_button);
+  rt.frames(1);
+  EXPECT_EQ(p().team.teamtype, game::team_type::shiyue);
+  int young = 0;
+  for (const auto& s : p().bag) {
+    if (s->item_Type == game::item_type::poisonous_insects && s->rank == game::item_rank::white) young += s->num;
+  }
+  EXPECT_EQ(young, 2);
+  for (int poison : game::team::duchong) {
+    SCOPED_TRACE(poison);
+    // The first season's feeding may already have eaten some of them: the stacks stand all the same.
+    EXPECT_TRUE(game::item::find_item(p().bag, poison, game::item_type::lingbao, game::item_rank::blue));
+  }
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "tests/support/fresh_installation.hpp"
 #include "world/ids/achievement.hpp"
+#include "world/ids/alchemy.hpp"
 #include "world/ids/buff.hpp"
 #include "world/ids/combo.hpp"
 #include "world/ids/course.hpp"
@@ -228,6 +229,7 @@ const std::vector<kind_case>& kinds() {
       {"rebirth_level.hpp", "all_rebirth_levels", compiled(ids::all_rebirth_levels), {}},
       {"achievement.hpp", "all_achievements", compiled(ids::all_achievements), {"shell::first_ending_id"}},
       {"item.hpp", "all_items", compiled(ids::all_items), {}},
+      {"alchemy.hpp", "all_alchemy_materials", compiled(ids::all_alchemy_materials), {}},
       {"place.hpp", "all_places", compiled(ids::all_places), {}},
       {"partner.hpp", "all_partners", compiled(ids::all_partners), {}},
       {"npc.hpp", "all_npcs", compiled(ids::all_npcs), {"fighter::made"}},

@@ -116,6 +116,10 @@ inline constexpr int suiji_gongfa = 41;
 // 破烂王: every piece sold fetches one more; ammunition only together with 金钱教主.
 inline constexpr int polan_wang = 38;
 inline constexpr int jinqian_jiaozhu = 39;
+
+// ---- Alchemy and the gu insects.
+// 机关之躯: every pill brewed one rank higher.
+inline constexpr int jiguan_zhiqu = 31;
 }  // namespace deskill
 
 namespace new_life::deskill {
@@ -139,7 +143,7 @@ inline constexpr std::array all_deskills = {
     deskill::chuanyuezhe, deskill::zhuanshi_xianren, deskill::miaoshou_kongkong, deskill::linghu_xuemai, deskill::manli,
     deskill::yaohuang_yimai, deskill::shuxiang_mendi, deskill::jianshen_kuang, deskill::yangmao_putong,
     deskill::zhi_tianming, deskill::wanxiang_zhiqu, deskill::juwu_dingsuo, deskill::tianyan, deskill::quan_san,
-    deskill::qixuan_xiti, deskill::suiji_gongfa, new_life::deskill::fused_89, new_life::deskill::fused_87,
+    deskill::qixuan_xiti, deskill::suiji_gongfa, deskill::jiguan_zhiqu, new_life::deskill::fused_89, new_life::deskill::fused_87,
     new_life::deskill::jinqian_jiaozhu, new_life::deskill::polan_wang, deskill::polan_wang, deskill::jinqian_jiaozhu};
 
 }  // namespace game::ids

@@ -207,6 +207,8 @@ inline constexpr int neidan_xiulian = 487;
 inline constexpr int youyi = 497;
 inline constexpr int wuxing = 508;
 inline constexpr int wuxing_xuecheng = 509;
+// Life skill 寻毒术 opens it.
+inline constexpr int xundu = 534;
 inline constexpr int caiji_duwu = 535;
 inline constexpr int caiji_guyin = 536;
 inline constexpr int yiwang_jineng = 574;
@@ -322,7 +324,7 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::yaoshou_zhengzha, event::weiyong_tianfu, event::zongmen_shangdian, event::zongmen_shangdian_gui,
     event::qingli_guchong, event::cuilian, event::zongmen_cangjing, event::caiyao_fenliang, event::kezhan,
     event::putong_renwu, event::zuoluan_shuyao, event::liuluohuangshi_gongfa, event::xuexi_gongfa,
-    event::gongfa_chongkai, event::rongguishu, event::neidan_xiulian, event::youyi, event::wuxing, event::wuxing_xuecheng,
+    event::gongfa_chongkai, event::rongguishu, event::neidan_xiulian, event::youyi, event::wuxing, event::wuxing_xuecheng, event::xundu,
     event::caiji_duwu,
     event::caiji_guyin, event::yiwang_jineng, event::julingzhen, event::yu_zhiqing_huashuo, event::jingyao_heyu,
     event::jingyao_tianqing, event::jingyao_kuzhu, event::jingyao_heart_5, event::jingyao_heart_10,

@@ -6,6 +6,7 @@
 namespace game::ids {
 
 namespace life_skill {
+// 吐丝: spins spider silk.
 inline constexpr int liandan = 0;
 inline constexpr int xingqie = 1;
 // Bounds the ranks of the poison and gu-lure draws.
