@@ -7,7 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "bench/full_world.hpp"
+#include "bench/real_life.hpp"
 #include "engine/app.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
@@ -23,13 +23,15 @@ namespace {
 using seconds = std::chrono::duration<double>;
 using clock_type = std::chrono::steady_clock;
 
-// The real game screen as a person reaches it, holding the full world with `characters` world
-// characters, on real-time frames that never wait for the disk.
+// The real game screen as a person reaches it, holding the world of a new life made through the
+// game's own start with `characters` world characters, on real-time frames that never wait for
+// the disk.
 struct saving_screen {
+  game::special_value world;
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "lifesim-save-frame-bench";
   engine::runtime rt;
 
-  explicit saving_screen(int characters) {
+  explicit saving_screen(int characters) : world(bench_life::new_life_world(characters)) {
     std::filesystem::remove_all(folder);
     engine::app::set_persistent_data_path(folder);
     engine::settings::set("KEY_64", "bench-k1");
@@ -46,10 +48,7 @@ struct saving_screen {
     game::panel_of<game::new_life_panels>(ui()).select_race_plane->set_active(false);
     ui().game_plane->set_active(true);
     rt.frames(1);
-    *ui().sp = bench_world::full_world();
-    for (int id = bench_world::world_characters + 1; id <= characters; ++id) {
-      ui().sp->npcs.push_back(bench_world::made_character<game::npc>(100 + id));
-    }
+    *ui().sp = world;
     ui().p = ui().sp->p;
     ui().partners = *ui().sp->partners;
     rt.set_frames_wait_for_background(false);
