@@ -124,6 +124,29 @@ void last_words(event_system& panel, event_talk& shown) {
   }
 }
 
+// Body art below this is a body that gives out.
+constexpr int weakness_limit = -9;
+
+// Death by weakness: the player first, else the first weak partner. Opened when nobody is weak any
+// more (the partner who queued it recovered or left), it takes nobody and offers no death.
+void weakness(event_system& panel, event_talk& shown) {
+  if (checked(panel.p).body_art < weakness_limit) {
+    shown.info = "你因为身体过度虚弱死亡。";
+    return;
+  }
+  panel.clear_this_event_select();
+  const auto& partners = screen().partners;
+  const auto weak = std::find_if(partners.begin(), partners.end(),
+                                 [](const std::shared_ptr<npc>& n) { return n && n->body_art < weakness_limit; });
+  if (weak == partners.end()) {
+    shown.info = "一阵虚弱过去了,谁也没有倒下。";
+    return;
+  }
+  const std::shared_ptr<npc> dying = *weak;
+  shown.info = dying->_name() + "因为身体过度虚弱死亡。";
+  partner_tool::remove_partner(dying->id);
+}
+
 void view_tamed_ghosts(event_system& panel, event_talk&) {
   panel_of<ghost_panels>(screen()).display_yugui_plane();
   engine::destroy(panel.object());
@@ -209,7 +232,7 @@ void offer_ghosts(event_system& panel, event_talk&) {
   for (const auto& each : std::vector(realm->nagui_list)) {
     const player& ghost = checked(each);
     panel.append_this_event_select(
-        color_tool::get_rank_color_string_hexadecimal_text(static_cast<item_rank>(ghost.id), ghost._name()),
+        color_tool::get_rank_color_string_hexadecimal_text(static_cast<item_rank>(ghost.id), or_empty(ghost.name)),
         event::rongguishu_ronghe);
   }
 }
@@ -305,6 +328,7 @@ void becoming_ghost(event_system& panel) {
 
 void add_godhood_effects(event_effect_table& table) {
   table.add(event::death_by_age, old_age);
+  table.add(event::death_by_weakness, weakness);
   table.add(event::wangui_chakan_yugui, view_tamed_ghosts);
   table.add(event::tianting_renjian, look_at_the_world);
   table.add(event::shenming_xianghuo, incense);

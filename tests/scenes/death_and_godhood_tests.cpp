@@ -12,6 +12,12 @@
 #include "persistence/player_data.hpp"
 #include "world/buff.hpp"
 #include "world/event_acdata.hpp"
+#include "world/ids/achievement.hpp"
+#include "world/ids/buff.hpp"
+#include "world/ids/combo.hpp"
+#include "world/ids/deskill.hpp"
+#include "world/ids/item.hpp"
+#include "world/ids/partner.hpp"
 #include "world/item.hpp"
 #include "world/jingjie.hpp"
 #include "world/partner_tool.hpp"
@@ -66,6 +72,8 @@ struct death_and_godhood : game_scene_test::game_scene_fixture {
       realm.nagui_list.push_back(g);
     }
     game::event_acdata::add(sp().team_activaty, "招鬼", 422, 30);
+    sp().timing_list.clear();
+    sp().season_timing_list.clear();
     return realm;
   }
   static std::vector<int> achievements() { return game::player_data::load().achievement_handbook_data; }
@@ -124,7 +132,7 @@ TEST_F(death_and_godhood, the_war_god_leaves_a_world_without_mortals) {
                        game::ids::deskill::wushen};
   p().change_jingjie(game::team_type::none, 3);
   partner(game::ids::partner::qiuji, 50);
-  ASSERT_FALSE(sp().npcs.empty());
+  sp().npcs.push_back(std::make_shared<game::npc>());
   sp().timing_list.push_back(std::make_shared<game::timing_event>(66, 30));
   serve({549, 41});
   EXPECT_THAT(only_panel().select_items, IsEmpty());
@@ -204,6 +212,38 @@ TEST_F(death_and_godhood, old_age_speaks_by_race_and_ends_the_life) {
   p().this_race = game::race::fish_man;
   serve({66});
   EXPECT_THAT(shown_text(), HasSubstr("寿元走到了尽头")) << "other races keep the record's text";
+}
+
+TEST_F(death_and_godhood, weakness_takes_the_player_first_then_a_partner_then_nobody) {
+  p().body_art = -10;
+  const auto weak = partner(game::ids::partner::yu_zhiqing, -10);
+  serve({298});
+  EXPECT_EQ(shown_text(), "\u3000\u3000你因为身体过度虚弱死亡。");
+  EXPECT_THAT(shown_record().select_goto, ElementsAre(-1));
+  EXPECT_EQ(ui().partners.size(), 1u) << "the player's death names the player only";
+  engine::destroy(only_panel().object());
+  rt.frames(2);
+  p().body_art = 0;
+  serve({298});
+  EXPECT_THAT(shown_text(), HasSubstr("因为身体过度虚弱死亡。"));
+  EXPECT_THAT(shown_answers(), IsEmpty());
+  EXPECT_THAT(ui().partners, IsEmpty());
+  engine::destroy(only_panel().object());
+  rt.frames(2);
+  serve({298});
+  EXPECT_THAT(shown_answers(), IsEmpty());
+  EXPECT_THAT(shown_text(), Not(HasSubstr("死亡")));
+}
+
+TEST_F(death_and_godhood, the_endless_ending_ages_a_year_a_second_while_it_stays_open) {
+  const int age = p().age;
+  serve({365});
+  for (int k = 0; k < 7; ++k) rt.frame(0.5);
+  EXPECT_EQ(p().age, age + 3);
+  engine::destroy(only_panel().object());
+  rt.frames(2);
+  for (int k = 0; k < 6; ++k) rt.frame(0.5);
+  EXPECT_EQ(p().age, age + 3);
 }
 
 TEST_F(death_and_godhood, viewing_the_tamed_ghosts_opens_their_panel_and_closes_the_event) {
