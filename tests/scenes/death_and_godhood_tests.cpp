@@ -246,6 +246,18 @@ TEST_F(death_and_godhood, the_endless_ending_ages_a_year_a_second_while_it_stays
   EXPECT_EQ(p().age, age + 3);
 }
 
+TEST_F(death_and_godhood, the_ending_that_leaves_the_world_is_recorded_and_waits_on_its_panel) {
+  serve({367});
+  EXPECT_THAT(game::player_data::load().end_data, Contains(game::ids::achievement::likai_shijie));
+  EXPECT_TRUE(seen("稍后把你送出这个世界"));
+  // Closed before the twenty seconds are out, the world stays.
+  engine::destroy(only_panel().object());
+  rt.frames(2);
+  for (int k = 0; k < 25; ++k) rt.frame(1.0);
+  EXPECT_TRUE(game::game_base_ui::instance);
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
 TEST_F(death_and_godhood, viewing_the_tamed_ghosts_opens_their_panel_and_closes_the_event) {
   ghost_keeper(2);
   serve({228});
