@@ -30,6 +30,9 @@ void add_technique_library_effects(event_effect_table& table);
 void add_martial_hall_effects(event_effect_table& table);
 // The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
 void add_battle_effects(event_effect_table& table);
+// Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).
+// It comes after the battles: the summoning takes over the preparing of its own fight.
+void add_godhood_effects(event_effect_table& table);
 
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);

@@ -13,6 +13,8 @@ void event_effect_table::add(int id, event_effect effect) {
   }
 }
 
+void event_effect_table::replace(int id, event_effect effect) { effects_[id] = std::move(effect); }
+
 const event_effect* event_effect_table::find(int id) const {
   const auto found = effects_.find(id);
   return found == effects_.end() ? nullptr : &found->second;

@@ -21,6 +21,9 @@ class event_effect_table {
 public:
   // Adds the effect of one id; a second effect for the same id is a fault of the families.
   void add(int id, event_effect effect);
+  // Makes this the effect of one id, in place of one added before: for an event that a family
+  // owns whole while another family's list covers it too (the summoning is a fight of its own).
+  void replace(int id, event_effect effect);
   // The effect of an id, or null when it has none.
   const event_effect* find(int id) const;
 

@@ -19,6 +19,11 @@ inline constexpr int fenghuang_gu = 4;
 inline constexpr int jiaoren_linpian = 7;
 inline constexpr int liyang_neidan = 10;
 inline constexpr int fengyao_shi = 15;
+// Ascending as a war god, and ascending with 筋骨迟钝, 经脉尽断 and 武神 together.
+inline constexpr int wushen_feisheng = 14;
+inline constexpr int canqu_chengshen = 18;
+// The ending that leaves the world (an ending's entry, past shell::first_ending_id).
+inline constexpr int likai_shijie = 1000;
 }  // namespace achievement
 
 namespace shell {
@@ -30,6 +35,7 @@ inline constexpr int first_ending_id = 1000;
 // asset to find them in. first_ending_id bounds the handbook's entries, it names no achievement.
 inline constexpr std::array all_achievements = {
     achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
-    achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi};
+    achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi,
+    achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie};
 
 }  // namespace game::ids

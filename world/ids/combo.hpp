@@ -23,12 +23,14 @@ inline constexpr int renyuan = 14;
 inline constexpr int zhen_pingping_wuqi = 5;
 // Flight always succeeds.
 inline constexpr int taopao_bicheng = 9;
+// The summoning activity of 万鬼宗 comes back within the year.
+inline constexpr int zhaogui_jisu = 15;
 }  // namespace combo
 
 // Every combination above; the title menu's handbook holds them, not the pack, so the content
 // check has no asset to find them in.
 inline constexpr std::array all_combos = {
     combo::qingbai_zhishen, combo::yizheng_yixie, combo::xiedao, combo::zhengdao, combo::yuanyang_xiangqi,
-    combo::renyuan, combo::zhen_pingping_wuqi, combo::taopao_bicheng};
+    combo::renyuan, combo::zhen_pingping_wuqi, combo::taopao_bicheng, combo::zhaogui_jisu};
 
 }  // namespace game::ids

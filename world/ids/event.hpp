@@ -278,6 +278,29 @@ inline constexpr int taopao = 573;
 inline constexpr int zengli = 62;
 inline constexpr int jiehun = 159;
 inline constexpr int shuangxiu = 180;
+
+// ---- Death, ghosts and godhood.
+// The incense of a god every two years, a rescue of the suffering, and the one ordinary event of
+// a god's world.
+inline constexpr int shenming_xianghuo = 359;
+inline constexpr int shenming_jiuku = 360;
+inline constexpr int shenming_renjian = 362;
+// The endings: the endless one after the asura king, and the one that leaves the world.
+inline constexpr int jieju_wujin = 365;
+inline constexpr int jieju_likai = 367;
+// The fight with 凡正阳, where 靖瑶 falls.
+inline constexpr int fan_zhengyang = 417;
+// The summoning again without the return timer, keeping the ghost, and ending the summoning.
+inline constexpr int zhaogui_zaici = 424;
+inline constexpr int zhaogui_shouxia = 423;
+inline constexpr int zhaogui_jieshu = 425;
+// The summoning activity comes back.
+inline constexpr int zhaogui_huifu = 427;
+// Ghost melding: unlocked, and the chosen ghost melded.
+inline constexpr int rongguishu_jiesuo = 478;
+inline constexpr int rongguishu_ronghe = 480;
+// A body-art master ascends as a war god.
+inline constexpr int wushen_feisheng = 549;
 }  // namespace event
 
 // The action panel's own activities, and the run that keeps its extra activities away.
@@ -336,6 +359,10 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, event::zengli, event::jiehun, event::shuangxiu, new_life::event::xiulian_lingli,
     new_life::event::duanlian_shenti, new_life::event::tupo_sanxiu, new_life::event::neidan_didian,
     new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40,
-    std::array{event::huangzai_zhuizong, event::xianglu_laike});
+    std::array{event::huangzai_zhuizong, event::xianglu_laike},
+    std::array{event::shenming_xianghuo, event::shenming_jiuku, event::shenming_renjian, event::jieju_wujin,
+               event::jieju_likai, event::fan_zhengyang, event::zhaogui_zaici, event::zhaogui_shouxia,
+               event::zhaogui_jieshu, event::zhaogui_huifu, event::rongguishu_jiesuo, event::rongguishu_ronghe,
+               event::wushen_feisheng});
 
 }  // namespace game::ids

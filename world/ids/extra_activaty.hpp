@@ -7,6 +7,8 @@
 namespace game::ids {
 
 namespace extra_activaty {
+// Brewing pills, which a god keeps with selling.
+inline constexpr int liandan = 0;
 // Selling, open everywhere from the start of a life.
 inline constexpr int chushou_wupin = 1;
 // The divine-item panel (event shenqi_yangcheng).
@@ -18,7 +20,7 @@ inline constexpr int liuluo_gongfa = 5;
 
 // Every extra activity above, which the content check finds in its asset.
 inline constexpr std::array all_extra_activities = {
-    extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng, extra_activaty::dazao_wupin,
+    extra_activaty::liandan, extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng, extra_activaty::dazao_wupin,
     extra_activaty::liuluo_gongfa};
 
 }  // namespace game::ids

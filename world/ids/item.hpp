@@ -157,6 +157,8 @@ namespace item::lingbao {
 inline constexpr item_id qingling_cao{item_type::lingbao, 0};
 inline constexpr item_id jiaoren_linpian{item_type::lingbao, 16};
 inline constexpr item_id fengyao_shi{item_type::lingbao, 30};
+// What 靖瑶 leaves in the player's hands when she falls to 凡正阳.
+inline constexpr item_id jingyao_yiwu{item_type::lingbao, 23};
 inline constexpr item_id jin_lingshi{item_type::lingbao, 44};
 inline constexpr item_id mu_lingshi{item_type::lingbao, 45};
 inline constexpr item_id huo_lingshi{item_type::lingbao, 46};
@@ -235,7 +237,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::wupin::shanhai_gongji_xiao, item::wupin::xiang_lu, item::wupin::guizu_tujian, item::wupin::zhaohun_fan,
     item::wupin::xuantie_jianpei, item::wupin::yugu_bailu, item::zhuangbei::jiu_suoyi, item::huochong_danyao::tiesha_dan,
     item::god_item::zhuque_lihuo_deng, item::zhuangbei::chiling_pao,
-    item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi,
+    item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi, item::lingbao::jingyao_yiwu,
     item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
     item::lingbao::tu_lingshi}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
 
