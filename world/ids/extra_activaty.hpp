@@ -14,11 +14,13 @@ inline constexpr int shenqi_yangcheng = 7;
 // Forging at a smithy, and the technique library of the exiled prince.
 inline constexpr int dazao_wupin = 4;
 inline constexpr int liuluo_gongfa = 5;
+// Brewing pills, opened by the alchemist scholar's notes.
+inline constexpr int liandan_yao = 0;
 }  // namespace extra_activaty
 
 // Every extra activity above, which the content check finds in its asset.
 inline constexpr std::array all_extra_activities = {
     extra_activaty::chushou_wupin, extra_activaty::shenqi_yangcheng, extra_activaty::dazao_wupin,
-    extra_activaty::liuluo_gongfa};
+    extra_activaty::liuluo_gongfa, extra_activaty::liandan_yao};
 
 }  // namespace game::ids
