@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "world/ids/event.hpp"
 #include "world/ids/extra_activaty.hpp"
 #include "world/ids/life_skill.hpp"
+#include "world/ids/skill.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
@@ -35,6 +37,17 @@ namespace game {
 namespace {
 
 namespace cv = ids::cultivation;
+
+// The skill catalogue ids that the technique library never offers.
+constexpr std::array library_withheld = {0,  1,  2,  7,  12, 14, 16, 17, 18, 19, 20, 21, 22, 25, 26, 27,
+                                         29, 30, 31, 32, 33, 39, 40, 41, 43, 44, 45, 47, 49, 50, 51, 52,
+                                         53, 54, 55, 56, 59, 60, 62, 68, 69, 70, 71, 72, 74, 76, 77, 78,
+                                         79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90, 91, 92, 93, 94};
+// The pill and book catalogue ids an immortal may give.
+constexpr std::array immortal_pills = {0, 1, 3, 4, 5, 7, 9};
+constexpr std::array immortal_books = {20, 28};
+// The technique library renews after this many years.
+constexpr int library_renewal_years = 4;
 
 game_base_ui& screen() { return game_base_ui::instance.get(); }
 
@@ -72,11 +85,11 @@ void lingering_qi(event_system& panel, event_talk& shown) {
   player& hero = checked(panel.p);
   if (hero.strength >= 40) {
     shown.info =
-        "你循着那缕游荡的炁缓缓吐纳,它顺着经脉流入丹田,与你的灵力融为一体,灵力随之暴涨.你猜这大约是当年那场大战遗落的炁,"
-        "心中一面惊叹那些高手的修为深不可测,一面暗自庆幸自己的机缘。(灵力+20)";
+        "你尝试将那股炁引到你这边来,被你引来的炁流遍全身最终溶于你的体内,使你的灵力大涨.你觉得这可能是当时的那场大战所遗留的炁,"
+        "在深感高手实力强大的同时不禁暗叹自己的幸运。(灵力+20)";
     hero.element_add(20, element::physical);
   } else {
-    shown.info = "一股浩荡的力量冲进你的四肢百骸,可你的经脉承受不住,那股炁在体内横冲直撞,反将你震伤(灵力-5,体术-2,智力-1)";
+    shown.info = "你感受到一股前所未有的力量贯彻全身,但是你最终没有把握住这股力量,反而被炁在体内反噬受了伤(灵力-5,体术-2,智力-1)";
     hero.element_add(-5, element::physical);
     hero.change_body_art(-2);
     hero.change_intelligence(-1);
@@ -112,13 +125,14 @@ void hard_training(event_system& panel, event_talk&) {
 }
 
 void taught_skill(event_system& panel, event_talk&) {
-  skill::add_skill(checked(panel.p), cv::skill_of_465, 1);
-  effect_steps::pool_remove(checked(panel.sp), cv::event_taken_by_465);
+  skill::add_skill(checked(panel.p), ids::skill::sanjin_jue, 1);
+  effect_steps::pool_remove(checked(panel.sp), cv::chuanshou_yuyin);
 }
 
 void core_announced(event_system& panel, event_talk& shown) {
   if (!checked(panel.p).has_deskill(ids::deskill::yueshi)) return;
-  shown.info = "你这才察觉自己体内竟结着一颗内丹,老者细细传授了温养之法,往后你便能借修炼内丹来壮大自身。(可以在后面通常事件的普通活动中选择修炼内丹的地方)";
+  shown.info =
+      "你发现自己有一颗内丹,在老者的教导下今后你可以通过修炼内丹来使自己变强。(可以在后面通常事件的普通活动中选择修炼内丹的地方)";
 }
 
 // ---- The technique library.
@@ -130,7 +144,7 @@ void library_opens(event_system& panel, event_talk&) {
   auto& pool = world.liuluohuangshi_gongfa_pool;
   const int count = skill::get_all_skill_count();
   for (int id = 0; id < count; ++id) pool.push_back(id);
-  for (const int id : cv::library_withheld) {
+  for (const int id : library_withheld) {
     if (const auto at = std::find(pool.begin(), pool.end(), id); at != pool.end()) pool.erase(at);
   }
 }
@@ -145,7 +159,7 @@ void technique_learnt(event_system& panel, event_talk& shown) {
   skill::add_skill(hero, id, 1);
   auto& pool = world.liuluohuangshi_gongfa_pool;
   if (const auto at = std::find(pool.begin(), pool.end(), id); at != pool.end()) pool.erase(at);
-  effect_steps::add_year_timer(world, ids::event::gongfa_chongkai, cv::library_renewal_years);
+  effect_steps::add_year_timer(world, ids::event::gongfa_chongkai, library_renewal_years);
 }
 
 // ---- The inner core.
@@ -287,8 +301,8 @@ void forgetting(event_system& panel, event_talk&) {
 
 void immortal_gift(event_system& panel, event_talk& shown) {
   player& hero = checked(panel.p);
-  const int pill = cv::immortal_pills.at(static_cast<std::size_t>(engine::random::range(0, cv::immortal_pills.size())));
-  const int book = cv::immortal_books.at(static_cast<std::size_t>(engine::random::range(0, cv::immortal_books.size())));
+  const int pill = immortal_pills.at(static_cast<std::size_t>(engine::random::range(0, immortal_pills.size())));
+  const int book = immortal_books.at(static_cast<std::size_t>(engine::random::range(0, immortal_books.size())));
   item::add_item_to_bag(hero, pill, item_type::danyao, item_rank::red, 1);
   item::add_item_to_bag(hero, book, item_type::gongfa, 1);
   shown.info += "(获得仙品" + item_name(pill, item_type::danyao, item_rank::red) + "*1,《" +
@@ -320,7 +334,7 @@ void add_cultivation_effects(event_effect_table& table) {
       checked(panel.sp).neidan_element = static_cast<element>(shown.id - cv::neidan_jin);
     });
   }
-  table.add(cv::neidan_xiulian, core_training);
+  table.add(ids::event::neidan_xiulian, core_training);
   table.add(cv::neidan_faxian, core_announced);
   table.add(ids::event::caiji_duwu, [](event_system& panel, event_talk&) { checked(panel.sp).event_ordinary_value1 = 0; });
   table.add(ids::event::caiji_guyin, [](event_system& panel, event_talk&) { checked(panel.sp).event_ordinary_value1 = 1; });
@@ -329,11 +343,11 @@ void add_cultivation_effects(event_effect_table& table) {
   table.add(ids::event::yiwang_jineng, forgetting);
   table.add(cv::du_chuancheng, [](event_system& panel, event_talk&) {
     checked(panel.p).element_add(20, element::poison);
-    skill::add_skill(checked(panel.p), cv::poison_skill, 1);
+    skill::add_skill(checked(panel.p), ids::skill::wandu_zhang, 1);
   });
   table.add(cv::feng_chuancheng, [](event_system& panel, event_talk&) {
     checked(panel.p).element_add(20, element::wind);
-    skill::add_skill(checked(panel.p), cv::wind_skill, 1);
+    skill::add_skill(checked(panel.p), ids::skill::liufeng_bu, 1);
   });
   table.add(cv::xianren_zengli, immortal_gift);
 }

@@ -1,11 +1,14 @@
 #include "panels/team_panel.hpp"
 
+#include <array>
 #include <string>
 
 #include "panels/action_panel.hpp"
 #include "shell/game_controls.hpp"
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
+#include "world/ids/event.hpp"
+#include "world/ids/fight.hpp"
 #include "world/ids/partner.hpp"
 #include "world/ids/sect.hpp"
 #include "world/item.hpp"
@@ -19,7 +22,21 @@ namespace game {
 
 namespace {
 
-namespace sect = ids::sect;
+// Joining costs this many action points, whether the sect accepts or not.
+constexpr int join_cost = 15;
+constexpr int ghost_festival_cost = 60;
+constexpr int sect_shop_cost = 20;
+constexpr int sect_breakthrough_cost = 30;
+constexpr int give_gu_cost = 10;
+constexpr int sect_library_cost = 30;
+// The ghost festival falls in this season.
+constexpr int ghost_festival_season = 2;
+// A sect's own realm may be broken through up to this rank.
+constexpr int breakthrough_top_rank = 5;
+// The sect bases from place 12 on, in place order; every other place offers the bureau.
+constexpr int first_base_place = 12;
+constexpr std::array base_offers = {team_type::jianyi, team_type::shanhai, team_type::fengu, team_type::hehuan,
+                                    team_type::wangui};
 
 // The sect panel's place among the main panels.
 constexpr int own_index = 1;
@@ -54,9 +71,9 @@ void team_panel::build_in_view(engine::game_object& view) {
 void team_panel::start() { bind_click(team_button, self<team_panel>(), &team_panel::team_button_click); }
 
 team_type team_panel::offered_team(int place) {
-  const int at = place - sect::first_base_place;
-  if (at >= 0 && static_cast<std::size_t>(at) < sect::base_offers.size()) {
-    return sect::base_offers.at(static_cast<std::size_t>(at));
+  const int at = place - first_base_place;
+  if (at >= 0 && static_cast<std::size_t>(at) < base_offers.size()) {
+    return base_offers.at(static_cast<std::size_t>(at));
   }
   return team_type::shanhai;
 }
@@ -91,12 +108,12 @@ void team_panel::build_join_offer() {
   add_team_button->on_click.remove_all_listeners();
   const auto panel = self<team_panel>();
   add_team_button->on_click.add_listener([panel, offer] {
-    if (!game_base_ui::check_remove_ac_point(sect::join_cost)) return;
+    if (!game_base_ui::check_remove_ac_point(join_cost)) return;
     team::check_add_team(offer);
     panel->team_plane->set_active(false);
   });
   add_team_button->object().get_component_in_children<engine::text>(true)->value =
-      "加入" + team::get_team_name(offer) + "|" + std::to_string(sect::join_cost);
+      "加入" + team::get_team_name(offer) + "|" + std::to_string(join_cost);
   add_team_plane->set_active(true);
   team_main_plane->set_active(false);
 }
@@ -138,40 +155,40 @@ void team_panel::build_member_view() {
         [panel, point, event] { panel_of<action_panel>(panel->ui()).ac_button(point, event, 0); });
   }
   const auto priced = [](const std::string& name, int cost) { return name + "|" + std::to_string(cost); };
-  if (own == team_type::wangui && world.season == sect::ghost_festival_season) {
-    add_action(team_ac_transform.get(), priced("中元节除恶鬼", sect::ghost_festival_cost), sect::ghost_festival_cost,
-               sect::ghost_festival_event, false);
+  if (own == team_type::wangui && world.season == ghost_festival_season) {
+    add_action(team_ac_transform.get(), priced("中元节除恶鬼", ghost_festival_cost), ghost_festival_cost,
+               ids::fight::zhongyuan_egui, false);
   }
   engine::game_object& fixed = team_base_ac_transform.get();
   if (!world.team_shop_good_pool.empty()) {
-    add_action(fixed, priced("宗门商店", sect::sect_shop_cost), sect::sect_shop_cost, sect::sect_shop_event, true);
+    add_action(fixed, priced("宗门商店", sect_shop_cost), sect_shop_cost, ids::event::zongmen_shangdian_gui, true);
   }
   const auto realm = hero.find_jingjie(own);
   const bool breaks_through = own == team_type::fengu || own == team_type::hehuan || own == team_type::shanhai ||
                               own == team_type::wangui || own == team_type::jianyi || own == team_type::shiyue;
-  if (realm && realm->rank <= sect::breakthrough_top_rank && breaks_through) {
-    add_action(fixed, priced("境界突破", sect::sect_breakthrough_cost), sect::sect_breakthrough_cost,
-               sect::sect_breakthrough_event, true);
+  if (realm && realm->rank <= breakthrough_top_rank && breaks_through) {
+    add_action(fixed, priced("境界突破", sect_breakthrough_cost), sect_breakthrough_cost,
+               ids::sect::jingjie_tupo, true);
   }
   if (own == team_type::shiyue) {
     const auto row = engine::instantiate(screen.ordinary_black_small_button, fixed);
-    row->get_component_in_children<engine::text>(true)->value = priced("送蛊", sect::give_gu_cost);
+    row->get_component_in_children<engine::text>(true)->value = priced("送蛊", give_gu_cost);
     row->get_component<engine::button>()->on_click.add_listener([panel, own] {
       game_base_ui& g = panel->ui();
       if (checked(g.sp).now_place != map_tool::get_team_place(own)) {
         main_manager::global_tips("需要在门派所在地才能进行这个活动", 0);
         return;
       }
-      if (!game_base_ui::check_remove_ac_point(sect::give_gu_cost)) return;
-      g.creat_event(sect::give_gu_event);
+      if (!game_base_ui::check_remove_ac_point(give_gu_cost)) return;
+      g.creat_event(ids::event::qingli_guchong);
       action_panel& actions = panel_of<action_panel>(g);
       actions.ac_plane->set_active(false);
       actions.display_ac_plane();
     });
   }
   if (!world.team_library.empty()) {
-    add_action(fixed, priced(own == team_type::shanhai ? "青渊阁" : "藏经阁", sect::sect_library_cost),
-               sect::sect_library_cost, sect::sect_library_event, true);
+    add_action(fixed, priced(own == team_type::shanhai ? "青渊阁" : "藏经阁", sect_library_cost),
+               sect_library_cost, ids::event::zongmen_cangjing, true);
   }
   team_info->value = summary();
   add_team_plane->set_active(false);

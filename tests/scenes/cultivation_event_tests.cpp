@@ -192,6 +192,42 @@ TEST_F(cultivation, forgetting_offers_each_skill_then_the_way_back) {
   EXPECT_THAT(answers(only_panel()), ElementsAre(skill_name(5), "返回"));
 }
 
+TEST_F(cultivation, fixed_gifts_of_elements_skills_and_classes) {
+  // An element gift sets a sprite's inner core; a plain man's core stays as it was.
+  p().this_race = game::race::sprite;
+  const int wood = p().wood;
+  serve({237});
+  EXPECT_EQ(p().wood, wood + 1);
+  EXPECT_EQ(sp().neidan_element, game::element::wood);
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  p().this_race = game::race::man;
+  serve({239});
+  EXPECT_EQ(sp().neidan_element, game::element::wood);
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  serve({484});
+  EXPECT_EQ(sp().neidan_element, game::element::water);
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  // The martial hall's master who teaches every class keeps the classes already known.
+  p().can_study_body_art_skill = {3};
+  serve({260});
+  EXPECT_THAT(p().can_study_body_art_skill, ElementsAre(3, 0, 1, 2, 4, 5, 6, 7));
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  p().money = 20;
+  const int body = p().body_art;
+  serve({395});
+  EXPECT_EQ(p().money, 15);
+  EXPECT_EQ(p().body_art, body + 10);
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  serve({585});
+  EXPECT_TRUE(game::skill::Contains(p().skill, 75));
+  ASSERT_FALSE(errors_logged()) << first_error();
+}
+
 TEST_F(cultivation, an_immortal_gives_a_top_pill_and_a_book) {
   p().bag.clear();
   serve({600});

@@ -4,8 +4,9 @@
 
 // The events of cultivation and learning: gifts of elements and skills, the inner core, training,
 // gathering herbs, poisons and gu materials, and an immortal's gift.
-namespace game::ids::cultivation {
+namespace game::ids {
 
+namespace cultivation {
 // The exiled prince's technique library opens.
 inline constexpr int gongfa_ku = 5;
 // A thief teaches his light fingers.
@@ -23,31 +24,26 @@ inline constexpr int duanlian_shenti = 390;
 inline constexpr int xiulian_lingli = 391;
 inline constexpr int kuxiu = 395;
 inline constexpr int chuanshou_jineng = 465;
+// The story event that 465 takes off the ordinary pool.
+inline constexpr int chuanshou_yuyin = 377;
 // Choices of the inner core's element, gold to ground.
 inline constexpr int neidan_jin = 482;
 inline constexpr int neidan_tu = 486;
-inline constexpr int neidan_xiulian = 487;
 inline constexpr int neidan_faxian = 488;
 inline constexpr int buzhuo = 537;
 inline constexpr int shiyue_gushi = 541;
 inline constexpr int du_chuancheng = 584;
 inline constexpr int feng_chuancheng = 585;
 inline constexpr int xianren_zengli = 600;
+}  // namespace cultivation
 
-// Skills these events teach or take off the pool.
-inline constexpr int skill_of_465 = 39;
-inline constexpr int event_taken_by_465 = 377;
-inline constexpr int poison_skill = 73;
-inline constexpr int wind_skill = 75;
-// The skills that the technique library never offers.
-inline constexpr std::array library_withheld = {0,  1,  2,  7,  12, 14, 16, 17, 18, 19, 20, 21, 22, 25, 26, 27,
-                                                29, 30, 31, 32, 33, 39, 40, 41, 43, 44, 45, 47, 49, 50, 51, 52,
-                                                53, 54, 55, 56, 59, 60, 62, 68, 69, 70, 71, 72, 74, 76, 77, 78,
-                                                79, 80, 81, 82, 83, 84, 85, 87, 88, 89, 90, 91, 92, 93, 94};
-// The pills and books an immortal may give.
-inline constexpr std::array immortal_pills = {0, 1, 3, 4, 5, 7, 9};
-inline constexpr std::array immortal_books = {20, 28};
-// The technique library renews after this many years.
-inline constexpr int library_renewal_years = 4;
+// Every event above, which the content check finds among the events.
+inline constexpr std::array all_cultivation_events = {
+    cultivation::gongfa_ku,      cultivation::xue_xingqie,   cultivation::zhanchang_yuqi, cultivation::yuanqi_jin,
+    cultivation::yuanqi_tu,      cultivation::wuxing_quankai, cultivation::caiyao,        cultivation::liandan_xuezhe,
+    cultivation::duanlian_shenti, cultivation::xiulian_lingli, cultivation::kuxiu,        cultivation::chuanshou_jineng,
+    cultivation::chuanshou_yuyin, cultivation::neidan_jin,    cultivation::neidan_tu,     cultivation::neidan_faxian,
+    cultivation::buzhuo,         cultivation::shiyue_gushi,  cultivation::du_chuancheng, cultivation::feng_chuancheng,
+    cultivation::xianren_zengli};
 
-}  // namespace game::ids::cultivation
+}  // namespace game::ids
