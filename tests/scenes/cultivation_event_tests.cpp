@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_scene_fixture.hpp"
+#include "panels/life_skill_panel.hpp"
 #include "world/checked.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
@@ -159,6 +160,31 @@ TEST_F(cultivation, catching_gu_materials_costs_and_teaches_by_the_amount) {
   EXPECT_EQ(sp().ac_point, 120);
   EXPECT_TRUE(seen("捕毒技能熟练度+4"));
   EXPECT_EQ(sp().get_liandan_material_num, 0);
+}
+
+TEST_F(cultivation, catching_poison_costs_by_the_amount_and_an_unknown_amount_catches_nothing) {
+  game::life_skill::add_skill(p(), 2, 1);
+  sp().event_ordinary_value1 = 0;
+  sp().get_liandan_material_num = 3;
+  serve({537});
+  EXPECT_EQ(sp().ac_point, 160);
+  EXPECT_TRUE(seen("捕毒技能熟练度+3"));
+  for (const auto& open : panels()) engine::destroy(open->object());
+  rt.frames(1);
+  p().bag.clear();
+  sp().get_liandan_material_num = 0;
+  serve({537});
+  EXPECT_EQ(sp().ac_point, 140);
+  EXPECT_TRUE(p().bag.empty());
+  ASSERT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(cultivation, the_gu_room_hands_over_to_the_life_skill_list) {
+  serve({541});
+  rt.frames(1);
+  EXPECT_TRUE(panels().empty());
+  EXPECT_TRUE(panel<game::life_skill_panel>().life_plane->active_self());
+  ASSERT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(cultivation, gathering_short_of_points_says_so_and_keeps_the_amount) {
