@@ -28,6 +28,9 @@ void add_plain_delta_effects(event_effect_table& table);
 void add_technique_library_effects(event_effect_table& table);
 // The martial hall: the weapon classes it teaches and the one learnt (martial_hall_events.cpp).
 void add_martial_hall_effects(event_effect_table& table);
+// Gifts, the technique library's set-up and learning, the inner core, training, gathering,
+// forgetting and the immortal's gift (cultivation_events.cpp).
+void add_cultivation_effects(event_effect_table& table);
 // The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
 void add_battle_effects(event_effect_table& table);
 // Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).

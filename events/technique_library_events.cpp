@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "events/event_effect_families.hpp"
@@ -27,7 +28,9 @@ void technique_library_page(event_system& panel, event_talk& shown) {
   shown.info += compose("\n当前页数为:{0}", {std::to_string(page_number)});
   const technique_page page = technique_page::of(pool.size(), page_number);
   for (std::size_t k = 0; k < page.shown; ++k) {
-    const skill& s = checked(skill::get_skill_by_id(pool.at(page.first + k)));
+    // The lookup hands out a fresh copy: keep it alive while its texts are read.
+    const std::shared_ptr<skill> record = skill::get_skill_by_id(pool.at(page.first + k));
+    const skill& s = checked(record);
     shown.info += "\n#" + or_empty(s.name) + s.get_skill_type_name() + "#\n" + s.get_skill_info();
     panel.append_this_event_select(or_empty(s.name), ids::event::xuexi_gongfa);
   }

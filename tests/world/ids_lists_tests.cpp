@@ -22,6 +22,7 @@
 #include "world/ids/buff.hpp"
 #include "world/ids/combo.hpp"
 #include "world/ids/course.hpp"
+#include "world/ids/cultivation.hpp"
 #include "world/ids/deskill.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/extra_activaty.hpp"
@@ -33,6 +34,7 @@
 #include "world/ids/partner.hpp"
 #include "world/ids/place.hpp"
 #include "world/ids/rebirth_level.hpp"
+#include "world/ids/sect.hpp"
 #include "world/ids/skill.hpp"
 
 // The content check walks the list that each header of world/ids/ ends with, so a constant left
@@ -222,6 +224,8 @@ const std::vector<kind_case>& kinds() {
       {"combo.hpp", "all_combos", compiled(ids::all_combos), {}},
       {"event.hpp", "all_events", compiled(ids::all_events), {}},
       {"fight.hpp", "all_fights", compiled(ids::all_fights), {}},
+      {"cultivation.hpp", "all_cultivation_events", compiled(ids::all_cultivation_events), {}},
+      {"sect.hpp", "all_sect_events", compiled(ids::all_sect_events), {}},
       {"buff.hpp", "all_buffs", compiled(ids::all_buffs), {}},
       {"skill.hpp", "all_skills", compiled(ids::all_skills), {}},
       {"course.hpp", "all_courses", compiled(ids::all_courses), {}},

@@ -7,7 +7,7 @@
 namespace game::ids {
 
 namespace extra_activaty {
-// Brewing pills, which a god keeps with selling.
+// Brewing pills, which a god keeps with selling, and which the alchemist scholar's notes open.
 inline constexpr int liandan = 0;
 // Selling, open everywhere from the start of a life.
 inline constexpr int chushou_wupin = 1;
