@@ -157,6 +157,8 @@ BENCHMARK(year_end)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMicrosecond
 // and the mean frame without a save beside it.
 void autosave_frame(benchmark::State& state) {
   real_screen screen(static_cast<int>(state.range(0)));
+  // As in the real-time loop: the frames go on while the save is written beside them.
+  screen.rt().set_frames_wait_for_background(false);
   // The first autosave of an installation shows its tutorial; a person has read it by now.
   screen.ui().start_coroutine(screen.ui().random_save());
   while (screen.ui().is_random_save) screen.frame();
