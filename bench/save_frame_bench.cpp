@@ -9,6 +9,7 @@
 
 #include "bench/real_life.hpp"
 #include "engine/app.hpp"
+#include "engine/game_object.hpp"
 #include "engine/log.hpp"
 #include "engine/runtime.hpp"
 #include "engine/settings.hpp"
@@ -23,43 +24,22 @@ namespace {
 using seconds = std::chrono::duration<double>;
 using clock_type = std::chrono::steady_clock;
 
-// The real game screen as a person reaches it, holding the world of a new life made through the
-// game's own start with `characters` world characters, on real-time frames that never wait for
-// the disk.
+// The real game screen of a new life made through the game's own start, its world grown to
+// `characters` characters, on real-time frames that never wait for the disk.
 struct saving_screen {
-  game::special_value world;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "lifesim-save-frame-bench";
-  engine::runtime rt;
+  bench_life::real_life life;
+  engine::runtime& rt = life.rt;
 
-  explicit saving_screen(int characters) : world(bench_life::new_life_world(characters)) {
-    std::filesystem::remove_all(folder);
-    engine::app::set_persistent_data_path(folder);
-    engine::settings::set("KEY_64", "bench-k1");
-    engine::settings::set("IV_64", "bench-k1");
-    engine::log::set_echo(false);
-    game::register_game_scenes(rt);
-    rt.start(0);
-    rt.frames(1);
-    rt.load_scene(2);
-    rt.frames(2);
-    for (const auto& child : ui().object().children()) {
-      if (child->get_component<game::course_plane>()) engine::destroy(child);
+  explicit saving_screen(int characters) : life("save-frame", characters) {
+    for (const auto& root : rt.roots()) {
+      for (const auto& shown : root->get_components_in_children<game::course_plane>(true)) engine::destroy(shown->object_ref());
     }
-    game::panel_of<game::new_life_panels>(ui()).select_race_plane->set_active(false);
-    ui().game_plane->set_active(true);
     rt.frames(1);
-    *ui().sp = world;
-    ui().p = ui().sp->p;
-    ui().partners = *ui().sp->partners;
     rt.set_frames_wait_for_background(false);
   }
-  ~saving_screen() {
-    rt.background().wait_idle();
-    engine::log::set_echo(true);
-    std::filesystem::remove_all(folder);
-  }
+  ~saving_screen() { rt.background().wait_idle(); }
 
-  game::game_base_ui& ui() const { return game::game_base_ui::instance.get(); }
+  game::game_base_ui& ui() const { return life.ui(); }
 
   // A frame of the screen and the snapshot the page is sent after it.
   void frame() {
@@ -101,6 +81,6 @@ void frames_while_a_save_is_written(benchmark::State& state) {
   state.counters["longest_frame_while_written_us"] = longest_beside * 1e6;
   state.counters["characters"] = static_cast<double>(screen.ui().sp->npcs.size());
 }
-BENCHMARK(frames_while_a_save_is_written)->Arg(31)->Arg(3100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(frames_while_a_save_is_written)->Arg(31)->Arg(3'100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -157,6 +157,8 @@ BENCHMARK(year_end)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMicrosecond
 // and the mean frame without a save beside it.
 void autosave_frame(benchmark::State& state) {
   real_screen screen(static_cast<int>(state.range(0)));
+  // As in the real-time loop: the frames go on while the save is written beside them.
+  screen.rt().set_frames_wait_for_background(false);
   // The first autosave of an installation shows its tutorial; a person has read it by now.
   screen.ui().start_coroutine(screen.ui().random_save());
   while (screen.ui().is_random_save) screen.frame();
@@ -191,6 +193,61 @@ void autosave_frame(benchmark::State& state) {
   state.counters["idle_frame_us"] = idle / runs * 1e6;
 }
 BENCHMARK(autosave_frame)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
+// A whole life played through the headless driver: the year button pressed as a person presses
+// it, year after year until the life ends (or `most_years`), each press timed from the click to
+// the snapshot the page is sent after its frame. The autosaves the year steps start are left on
+// and written beside the frames, as in the real-time loop. The goal: p99 under 1 ms.
+void click_to_snapshot(benchmark::State& state) {
+  constexpr int most_years = 120;
+  std::vector<double> presses;
+  double longest = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      real_screen screen;
+      screen.rt().set_frames_wait_for_background(false);
+      // The first autosave comes with the first year, the later ones when the game says.
+      screen.ui().random_save_timer = 1;
+      // A press timed from the click to the snapshot; false when the life has no such button.
+      const auto press = [&](const char* command) {
+        const auto start = clock_type::now();
+        const nlohmann::json answer = screen.life.driver.answer(command);
+        if (!answer.value("ok", false)) return false;
+        benchmark::DoNotOptimize(front::snapshot_text(screen.rt()));
+        const double took = seconds(clock_type::now() - start).count();
+        presses.push_back(took);
+        longest = std::max(longest, took);
+        return true;
+      };
+      for (int year = 0; year < most_years; ++year) {
+        screen.close_popups();
+        // A person waits out the year's passing on the screen before the next press.
+        for (int wait = 0; wait < 40 && screen.ui().season_run_plane->active_self(); ++wait) screen.rt().advance(0.25);
+        if (!press(R"({"cmd":"click","name":"next_time_button"})")) break;
+        // Points left over: the screen asks first, and the person goes on.
+        if (screen.ui().next_time_ask_plane->active_self() && !press(R"({"cmd":"click","name":"sure_next_time"})")) break;
+      }
+      screen.rt().background().wait_idle();
+    }
+    state.ResumeTiming();
+  }
+  if (presses.empty()) {
+    state.SkipWithError("no press was answered");
+    return;
+  }
+  std::sort(presses.begin(), presses.end());
+  const auto at_share = [&](double share) {
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(presses.size() - 1));
+    return presses.at(std::min(index, presses.size() - 1)) * 1e6;
+  };
+  state.counters["presses"] = static_cast<double>(presses.size());
+  state.counters["p50_us"] = at_share(0.50);
+  state.counters["p90_us"] = at_share(0.90);
+  state.counters["p99_us"] = at_share(0.99);
+  state.counters["longest_us"] = longest * 1e6;
+}
+BENCHMARK(click_to_snapshot)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The headless driver's tree of the game screen, as the line it writes, against the snapshot
 // text it is made from and against reading that snapshot back and writing it again, timed turn

@@ -15,6 +15,7 @@
 #include "shell/main_manager.hpp"
 #include "world/checked.hpp"
 #include "world/int_conversion.hpp"
+#include "world/json/copy_value.hpp"
 
 namespace game {
 
@@ -54,14 +55,15 @@ std::shared_ptr<const save_ticket> game_base_ui::begin_save() {
   }
   world.p = p;
   world.partners = partners;
-  // Only the text goes to the writer: the world may change in the very next frame.
-  std::string text;
+  // The writer gets a copy that shares nothing with the world, which may change in the very next
+  // frame; writing its text, the cipher and the disk all run beside the frames.
+  std::optional<special_value> copy;
   try {
-    text = save_date::world_text(world);
-  } catch (const save_error& failure) {
-    return save_ticket::failed(failure.what());
+    copy.emplace(json::copy_value(world));
+  } catch (const std::exception& failure) {
+    return save_ticket::failed(std::string("cannot save the life: its world cannot be copied: ") + failure.what());
   }
-  return save_beside(std::move(text), life_slot);
+  return save_beside(std::move(*copy), life_slot);
 }
 
 void game_base_ui::save_data() {

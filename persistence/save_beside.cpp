@@ -1,6 +1,7 @@
 #include "persistence/save_beside.hpp"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -27,11 +28,15 @@ void save_ticket::finish(std::optional<std::string> failure) {
   finished_.notify_all();
 }
 
-std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot) {
+namespace {
+
+// Runs `save` on the background work; its outcome goes on the ticket.
+template <class Save>
+std::shared_ptr<const save_ticket> post_save(Save save) {
   auto ticket = std::make_shared<save_ticket>();
-  auto write = [ticket, text = std::move(world_text), slot] {
+  auto write = [ticket, save = std::move(save)] {
     try {
-      save_date::save_world_text(text, slot);
+      save();
       ticket->finish(std::nullopt);
     } catch (const std::exception& failure) {
       ticket->finish(failure.what());
@@ -46,6 +51,18 @@ std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot)
     return save_ticket::failed(std::string("cannot start the save's writer: ") + failure.what());
   }
   return ticket;
+}
+
+}  // namespace
+
+std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot) {
+  return post_save([text = std::move(world_text), slot] { save_date::save_world_text(text, slot); });
+}
+
+std::shared_ptr<const save_ticket> save_beside(special_value world, int slot) {
+  // Held by pointer so that the task stays cheap to move (only the task ever holds it); the copy
+  // is freed on the writer's thread once written.
+  return post_save([world = std::make_shared<const special_value>(std::move(world)), slot] { save_date::save(*world, slot); });
 }
 
 }  // namespace game

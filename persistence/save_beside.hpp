@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "world/special_value.hpp"
+
 namespace game {
 
 // How a save written beside the frames came out. The writer fills it once; the frame thread looks
@@ -33,5 +35,10 @@ private:
 // frame thread), to the running engine's background work: the same files, bytes and order as
 // save_date::save. Saves handed over one after another are written one after another.
 std::shared_ptr<const save_ticket> save_beside(std::string world_text, int slot);
+
+// Hands a whole save to the background work, its world text included: `world` must share nothing
+// with the world the frames go on changing (json::copy_value makes such a copy). The same files,
+// bytes and order as save_date::save(world, slot); a world that has no text fails the ticket.
+std::shared_ptr<const save_ticket> save_beside(special_value world, int slot);
 
 }  // namespace game

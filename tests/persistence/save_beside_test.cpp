@@ -15,6 +15,7 @@
 #include "persistence/save_date.hpp"
 #include "persistence/save_error.hpp"
 #include "save_folder_fixture.hpp"
+#include "world/json/copy_value.hpp"
 #include "world/json/json.hpp"
 
 namespace {
@@ -58,6 +59,45 @@ TEST_F(save_beside_test, writes_the_same_bytes_as_the_save_on_the_frame_thread) 
   EXPECT_EQ(read_file(life_folder() / "savedate.bin"), world_bytes);
   EXPECT_EQ(read_file(life_folder() / "otherdate.bin"), counter_bytes);
   EXPECT_THAT(names_in(life_folder()), ::testing::UnorderedElementsAre("otherdate.bin", "savedate.bin"));
+}
+
+// The save taken on the frame thread hands over a copy of the world: it writes the world as it
+// was when taken, whatever the frames change afterwards, and with the bytes of a save on the
+// frame thread.
+TEST_F(save_beside_test, a_copied_world_is_written_as_it_was_when_the_save_was_taken) {
+  special_value world = world_of_year(21);
+  auto sword = std::make_shared<game::item>();
+  sword->name = "青锋";
+  world.p->bag.push_back(sword);
+  world.npcs.push_back(world.partners->front());
+  save_date::save(world, 1);
+  const auto world_bytes = read_file(life_folder() / "savedate.bin");
+  std::filesystem::remove_all(life_folder());
+
+  game::replace_file::set_before_rename_hook([](const std::filesystem::path&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  });
+  const auto ticket = game::save_beside(game::json::copy_value(world), 1);
+  // The frames go on changing the world, down to what its pointers share.
+  sword->name = "断剑";
+  world.p->money = 0;
+  world.partners->front()->name = "无名";
+  world.npcs.clear();
+  ticket->wait();
+  game::replace_file::set_before_rename_hook({});
+  EXPECT_EQ(ticket->failure(), std::nullopt);
+  EXPECT_EQ(read_file(life_folder() / "savedate.bin"), world_bytes);
+}
+
+// A world that has no text fails the save beside the frames, in the words of the save's own error.
+TEST_F(save_beside_test, a_copied_world_without_a_text_fails_its_ticket) {
+  special_value world = world_of_year(22);
+  world.p->name = std::string("\xff\xfe");
+  const auto ticket = game::save_beside(game::json::copy_value(world), 1);
+  ticket->wait();
+  ASSERT_TRUE(ticket->failure());
+  EXPECT_THAT(*ticket->failure(), ::testing::HasSubstr("cannot save the life"));
+  EXPECT_FALSE(std::filesystem::exists(life_folder() / "savedate.bin"));
 }
 
 // Two saves handed over back to back are written in that order: the life on disk is the second,
