@@ -19,6 +19,8 @@ inline constexpr int fenghuang_gu = 4;
 inline constexpr int jiaoren_linpian = 7;
 inline constexpr int liyang_neidan = 10;
 inline constexpr int fengyao_shi = 15;
+// The goddess of 焚谷 slain.
+inline constexpr int shenhua_gushu = 13;
 }  // namespace achievement
 
 namespace shell {
@@ -30,6 +32,6 @@ inline constexpr int first_ending_id = 1000;
 // asset to find them in. first_ending_id bounds the handbook's entries, it names no achievement.
 inline constexpr std::array all_achievements = {
     achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
-    achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi};
+    achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi, achievement::shenhua_gushu};
 
 }  // namespace game::ids
