@@ -6,6 +6,8 @@
 #include "engine/random.hpp"
 #include "tests/scenes/game_scene_fixture.hpp"
 #include "world/checked.hpp"
+#include "world/event_acdata.hpp"
+#include "world/ids/buff.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/fight.hpp"
 #include "world/ids/item.hpp"
@@ -193,6 +195,76 @@ const outcome_case outcome_cases[] = {
      {}, [](battle_outcome& t) { EXPECT_EQ(t.p().body_art, 91); }},
     {"summoned_ghost_emperor_kills", fight::zhaogui, false, [](battle_outcome& t) { t.sp().wanguizong_zhaogui_gui = {0, 5}; },
      "鬼帝级别的鬼实力如此之强", {"结束转生"}, nullptr},
+    {"locust_plague_sealed_in_the_box", fight::huangzai_huashen, true,
+     [](battle_outcome& t) {
+       game::item::add_item_to_bag(t.p(), items::wupin::wanxiang_xia.id, items::wupin::wanxiang_xia.kind, 2);
+       t.sp().world_nd.name = "蝗灾";
+       t.sp().world_nd.max_year = 3;
+       t.sp().world_nd.monster_hp = 500.0f;
+     },
+     "(获得万象匣(蝗灾化身)*1)", {},
+     [](battle_outcome& t) {
+       EXPECT_TRUE(t.holds(items::wupin::huangzai_huashen));
+       EXPECT_FALSE(t.holds(items::wupin::wanxiang_xia));
+       EXPECT_EQ(t.sp().world_nd.max_year, 5);
+       EXPECT_EQ(t.sp().world_nd.monster_hp, 0.0f);
+       EXPECT_TRUE(game::event_acdata::contains(t.sp().area_maps.at(0), "平定蝗灾复命"));
+     }},
+    {"tree_demon_felled", fight::zuoluan_shuyao, true,
+     [](battle_outcome& t) { game::event_acdata::add(t.sp().area_maps.at(2), "作乱树妖", fight::zuoluan_shuyao, 20); },
+     "你成功击杀了树妖,去山海司交付任务吧", {},
+     [](battle_outcome& t) {
+       EXPECT_TRUE(game::event_acdata::contains(t.sp().area_maps.at(0), "交付清除树妖"));
+       EXPECT_FALSE(game::event_acdata::contains(t.sp().area_maps.at(2), "作乱树妖"));
+     }},
+    {"kun_brought_down", fight::kun, true, nullptr, "对生命的感悟也更高了一层。", {},
+     [](battle_outcome& t) {
+       EXPECT_FALSE(t.sp().have_kun);
+       EXPECT_EQ(t.sp().kun_timer, 6);
+       EXPECT_TRUE(game::event_acdata::contains(t.sp().area_maps.at(4), "采集鲲的尸体"));
+     }},
+    {"offering_of_the_third_kind", fight::fengu_jipin, true, [](battle_outcome& t) { t.sp().event_ordinary_value1 = 2; },
+     "你成功的向焚谷神献上祭品,获得了一些奖励(贡献+7)", {}, [](battle_outcome& t) { EXPECT_EQ(t.p().team.gongxian, 7); }},
+    {"offering_of_no_kind", fight::fengu_jipin, true, [](battle_outcome& t) { t.sp().event_ordinary_value1 = 4; },
+     "获得了一些奖励()", {}, [](battle_outcome& t) { EXPECT_EQ(t.p().team.gongxian, 0); }},
+    {"mermaids_lost_to_and_the_princess_told", fight::jingyao_bizhan, false,
+     [](battle_outcome& t) { t.sp().is_konw_jiaoren_id = false; }, "其实她是漓祗的公主", {},
+     [](battle_outcome& t) {
+       EXPECT_TRUE(t.sp().is_konw_jiaoren_id);
+       EXPECT_EQ(t.sp().leitinghai_open_timer, 0);
+     }},
+    {"killer_of_the_moon_valley", fight::shiyue_zhuisha, true,
+     [](battle_outcome& t) { t.p().add_buff(game::ids::buff::zhanyi, 1, 0); }, "(看起来十巫下次好像会派出更厉害的杀手了)", {},
+     [](battle_outcome& t) { EXPECT_EQ(t.p().find_buff(game::ids::buff::zhanyi)->value1, 2); }},
+    {"dark_heart_broken_by_a_wind_cultivator", fight::heian_xinzang, true,
+     [](battle_outcome& t) {
+       // Wood and water side by side make wind the main element.
+       for (const element e : {element::gold, element::fire, element::ground}) t.p().set_element_value(e, 0);
+       t.p().set_element_value(element::wood, 1000);
+       t.p().set_element_value(element::water, 1000);
+       t.p().get_strength();
+       ASSERT_EQ(t.p().get_main_element(), element::wind);
+     },
+     "(灵力+50,获得《桃花玄剑》,若为风炁额外获得桃源空幽诀)", {},
+     [](battle_outcome& t) {
+       EXPECT_TRUE(t.holds(items::gongfa::taohua_xuanjian));
+       EXPECT_TRUE(t.holds(items::gongfa::taoyuan_kongyou));
+     }},
+    {"heaven_trial_lost_makes_a_ghost", fight::tianqian, false,
+     [](battle_outcome& t) {
+       t.p().body_art = 40;
+       t.p().reward_money = 30;
+       t.sp().next_event.clear();
+     },
+     "等你醒来时发现自己已经身处在一片黑暗之中。(种族变为鬼,悬赏和体术变为0,额外行为全部消失)", {},
+     [](battle_outcome& t) {
+       EXPECT_EQ(t.p().this_race, game::race::ghost);
+       EXPECT_EQ(t.p().body_art, 0);
+       EXPECT_EQ(t.p().reward_money, 0);
+       EXPECT_THAT(t.sp().extra_activaty_list, IsEmpty());
+     }},
+    {"heaven_trial_won_pardons", fight::tianqian, true, nullptr, "“尔修炼16载,反六道之理", {},
+     [](battle_outcome& t) { EXPECT_THAT(t.shown(), HasSubstr("你羽化升仙了。")); }},
     {"first_peach_tree_pays_five", fight::taolin_shenchu, true, nullptr, "(获得琉璃桃花枝*5)", {},
      [](battle_outcome& t) {
        EXPECT_TRUE(t.holds(items::lingbao::liuli_taohua_zhi, 5));
@@ -347,6 +419,21 @@ TEST_F(battle_outcome, a_spar_lost_on_the_battle_panel_ends_friendly) {
   ASSERT_THAT(open_ids(), ElementsAre(ev::zhandou_jieguo));
   EXPECT_THAT(shown(), HasSubstr("看起来这场切磋的赢家应该是"));
   EXPECT_THAT(shown(), HasSubstr("。你们友好地结束了这场切磋。"));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+}  // namespace
+
+namespace {
+
+// Fleeing from the dark heart lets trees fall back, even below none purified.
+TEST_F(battle_outcome, fleeing_the_dark_heart_costs_four_trees_below_zero_too) {
+  foe("暗黑心脏");
+  ui().fight_id = fight::heian_xinzang;
+  sp().taohuayuan_shenchu_timer = 2;
+  serve({ev::taopao});
+  EXPECT_THAT(shown(), HasSubstr("暗黑心脏</color>的战斗。"));
+  EXPECT_EQ(sp().taohuayuan_shenchu_timer, -2);
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
