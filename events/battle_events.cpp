@@ -285,13 +285,13 @@ bool own_story(event_system& panel, event_talk& shown) {
     case fight::taolin_shenchu: {
       if (sp.is_first_jinghua_taoshu) {
         shown.info = "你面前的巨影轰然倒塌,随着中心紫光的消散,周遭的几个小妖也纷纷化作灰烬,一抹晶莹的绿光在你的眼前浮现,而后便是一道翠绿的影子快速抽枝、发芽,最终呈现在你面前的是一颗高大的桃树,你看到几枝晶莹的树枝掉落在你的面前,这似乎是在表示感谢,你环视四周,发现周遭产生灵韵的桃树主干上大多散发着这深紫的光芒。(获得琉璃桃花枝*5)";
-        give(p, ids::item::lingbao::liuli_taohua_zhi, 5);
+        give(p, ids::item::lingbao::xuan_bing, 5);
         sp.is_first_jinghua_taoshu = false;
       } else {
         const int n = engine::random::range(1, 5);
         shown.info = compose("在你的净化下又有一颗高大的桃树解放了,你看到几枝晶莹的树枝掉落在你的面前,这似乎是在表示感谢,你环视四周,发现周遭产生灵韵的桃树主干上大多散发着这深紫的光芒。(获得琉璃桃花枝*{0})",
                              {std::to_string(n)});
-        give(p, ids::item::lingbao::liuli_taohua_zhi, n);
+        give(p, ids::item::lingbao::xuan_bing, n);
       }
       sp.taohuayuan_shenchu_timer += 1;
       if (sp.taohuayuan_shenchu_timer == 10) {
@@ -330,8 +330,8 @@ bool own_story(event_system& panel, event_talk& shown) {
       shown.info = std::string("那颗暗黑的“心脏”散发出强烈的紫光,而后轰然破碎,周遭的紫气和雾气刹那间散去,大量的生机涌入残骸之中,一道光华直冲云霄,随着光华的消散,一株散发着璀璨光华的桃花古树在你面前呈现,随着一阵微风吹过,你感觉自己仿佛置身虚空,万相万物皆入空(灵力+50,获得《桃花玄剑》") +
                    (wind ? ",若为风炁额外获得桃源空幽诀" : "") + ")";
       p.element_add(50, element::physical);
-      give(p, ids::item::gongfa::taohua_xuanjian, 1);
-      if (wind) give(p, ids::item::gongfa::taoyuan_kongyou, 1);
+      give(p, ids::item::gongfa::yinyang_nizhuan, 1);
+      if (wind) give(p, ids::item::gongfa::fengxing_jue, 1);
       return true;
     }
     case fight::shanzei_qiang_jingyao:
@@ -456,7 +456,7 @@ bool own_story(event_system& panel, event_talk& shown) {
       sp.tianqingburan_timer += 1;
       if (sp.tianqingburan_timer == 5) {
         shown.info += ",还发现了一本《天青不染》。";
-        give(p, ids::item::gongfa::tianqing_buran, 1);
+        give(p, ids::item::gongfa::xuanming_shuijing, 1);
       } else {
         shown.info += "。";
       }

@@ -134,7 +134,7 @@ const outcome_case outcome_cases[] = {
      },
      "化为了一堆灰烬。,还发现了一本《天青不染》。", {},
      [](battle_outcome& t) {
-       EXPECT_TRUE(t.holds(items::gongfa::tianqing_buran));
+       EXPECT_TRUE(t.holds(items::gongfa::xuanming_shuijing));
        EXPECT_FALSE(t.holds(items::lingbao::fengyao_shi));
      }},
     {"sixth_garuda_only_its_heart", fight::jialouluo, true,
@@ -144,7 +144,7 @@ const outcome_case outcome_cases[] = {
      },
      "化为了一堆灰烬。你在灰烬中发现了一颗纯青琉璃心。", {},
      [](battle_outcome& t) {
-       EXPECT_FALSE(t.holds(items::gongfa::tianqing_buran));
+       EXPECT_FALSE(t.holds(items::gongfa::xuanming_shuijing));
        EXPECT_TRUE(t.holds(items::lingbao::fengyao_shi));
        EXPECT_EQ(t.sp().tianqingburan_timer, 6);
      }},
@@ -247,8 +247,8 @@ const outcome_case outcome_cases[] = {
      },
      "(灵力+50,获得《桃花玄剑》,若为风炁额外获得桃源空幽诀)", {},
      [](battle_outcome& t) {
-       EXPECT_TRUE(t.holds(items::gongfa::taohua_xuanjian));
-       EXPECT_TRUE(t.holds(items::gongfa::taoyuan_kongyou));
+       EXPECT_TRUE(t.holds(items::gongfa::yinyang_nizhuan));
+       EXPECT_TRUE(t.holds(items::gongfa::fengxing_jue));
      }},
     {"heaven_trial_lost_makes_a_ghost", fight::tianqian, false,
      [](battle_outcome& t) {
@@ -267,7 +267,7 @@ const outcome_case outcome_cases[] = {
      [](battle_outcome& t) { EXPECT_THAT(t.shown(), HasSubstr("你羽化升仙了。")); }},
     {"first_peach_tree_pays_five", fight::taolin_shenchu, true, nullptr, "(获得琉璃桃花枝*5)", {},
      [](battle_outcome& t) {
-       EXPECT_TRUE(t.holds(items::lingbao::liuli_taohua_zhi, 5));
+       EXPECT_TRUE(t.holds(items::lingbao::xuan_bing, 5));
        EXPECT_FALSE(t.sp().is_first_jinghua_taoshu);
        EXPECT_EQ(t.sp().taohuayuan_shenchu_timer, 1);
      }},
@@ -323,7 +323,7 @@ TEST_F(battle_outcome, the_tenth_purified_tree_opens_the_dark_heart_above_the_ou
   outcome_of(fight::taolin_shenchu, true);
   EXPECT_THAT(open_ids(), ElementsAre(ev::zhandou_jieguo, fight::heian_xinzang)) << first_error();
   EXPECT_THAT(panels().front()->event_info->value, HasSubstr("(获得琉璃桃花枝*3)"));
-  EXPECT_TRUE(holds(items::lingbao::liuli_taohua_zhi, 3));
+  EXPECT_TRUE(holds(items::lingbao::xuan_bing, 3));
   EXPECT_EQ(sp().taohuayuan_shenchu_timer, 10);
 }
 
