@@ -410,13 +410,13 @@ bool own_story(event_system& panel, event_talk& shown) {
     case fight::fengu_jipin: {
       static constexpr int offerings[] = {2, 4, 7, 10};
       const int v = sp.event_ordinary_value1;
-      std::string piece;
+      std::string reward;
       if (v >= 0 && v < 4) {
         const int gain = offerings[v];
         p.team.gongxian += gain;
-        piece = "贡献+" + std::to_string(gain);
+        reward = "贡献+" + std::to_string(gain);
       }
-      shown.info = "你成功的向焚谷神献上祭品,获得了一些奖励(" + piece + ")";
+      shown.info = "你成功的向焚谷神献上祭品,获得了一些奖励(" + reward + ")";
       if (const auto& t = sp.now_team_task) {
         if ((t->small_type == 1 && v == 2) || (t->small_type == 2 && v == 1) || (t->small_type == 3 && v == 3)) {
           t->add_process(1);
