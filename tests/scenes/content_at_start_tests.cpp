@@ -65,9 +65,10 @@ struct content_at_start : scenes_test::game_fixture {
 };
 
 TEST_F(content_at_start, a_fault_of_the_pack_reaches_the_error_panel_naming_asset_and_record) {
-  replace_in("event_talk_1.json", R"("select_goto": [59, 60])", R"("select_goto": [59, 6000])");
+  replace_in("event_talk_1.json", R"("select_goto": [-2, -4], "select_item": ["迎上前去")",
+             R"("select_goto": [-2, 6000], "select_item": ["迎上前去")");
   start_game();
-  EXPECT_THAT(panel_text(), HasSubstr("event_talk_1.json, id 56: goto 6000 leads to no event"));
+  EXPECT_THAT(panel_text(), HasSubstr("event_talk_1.json, id 63: goto 6000 leads to no event"));
   EXPECT_TRUE(panel_shown());
   ASSERT_THAT(errors, SizeIs(1));
   EXPECT_EQ(errors.front().context, "content check");

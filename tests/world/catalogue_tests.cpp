@@ -77,9 +77,9 @@ TEST_F(catalogue, every_lookup_hands_out_objects_of_its_own) {
   EXPECT_EQ(second.at(3)->num, 0);
   EXPECT_EQ(second.at(3)->rank, game::item_rank::white);
 
-  auto event = game::event_talk::get_event_data_by_id(56);
+  auto event = game::event_talk::get_event_data_by_id(63);
   event->select_goto.push_back(-1);
-  EXPECT_THAT(game::event_talk::get_event_data_by_id(56)->select_goto, ElementsAre(59, 60));
+  EXPECT_THAT(game::event_talk::get_event_data_by_id(63)->select_goto, ElementsAre(-2, -4));
 
   game::buff::get_buff_list().at(6)->year = 99;
   EXPECT_EQ(game::buff::get_buff_list().at(6)->year, 0);

@@ -82,7 +82,8 @@ TEST_F(content_pack, the_coming_rules_find_their_traits_events_and_skills) {
   for (int named : {0, 4, 30, 56, 59, 60, 149, 150, 552, 573, 601}) {
     EXPECT_EQ(game::event_talk::get_event_data_by_id(named)->id, named);
   }
-  EXPECT_EQ(game::event_talk::get_event_data_by_id(56)->select_goto, (std::vector<int>{59, 60}));
+  // The outcome of a battle offers only the answers its fight gives it.
+  EXPECT_TRUE(game::event_talk::get_event_data_by_id(56)->select_goto.empty());
   EXPECT_EQ(game::skill::get_all_skill_count(), 95);
   EXPECT_EQ(game::skill::get_skill_by_id(78)->id, 78);
 }
@@ -210,14 +211,14 @@ const broken_case broken_cases[] = {
      "wupin.json", "entry 18", "id 20, but an item is found at the index of its id"},
     {"a_goto_to_no_event",
      [](game::content_pack& p) {
-       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(6).select_goto.at(1) = 6000; });
+       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(13).select_goto.at(1) = 6000; });
      },
-     "event_talk_1.json", "id 56", "goto 6000 leads to no event"},
+     "event_talk_1.json", "id 63", "goto 6000 leads to no event"},
     {"an_answer_without_its_goto",
      [](game::content_pack& p) {
-       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(6).select_item.pop_back(); });
+       rewrite<game::event_talk>(p.all_event_talk_textasset.at(1), [](auto& events) { events.at(13).select_item.pop_back(); });
      },
-     "event_talk_1.json", "id 56", "select_item holds 1 and select_goto 2"},
+     "event_talk_1.json", "id 63", "select_item holds 1 and select_goto 2"},
     {"a_named_id_missing",
      [](game::content_pack& p) { rewrite<game::buff>(p.buff_textasset, [](auto& buffs) { buffs.erase(buffs.begin() + 12); }); },
      "buff.json", "id 12", "missing, though world/ids/buff.hpp names it as a buff"},

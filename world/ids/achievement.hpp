@@ -24,6 +24,8 @@ inline constexpr int wushen_feisheng = 14;
 inline constexpr int canqu_chengshen = 18;
 // The ending that leaves the world (an ending's entry, past shell::first_ending_id).
 inline constexpr int likai_shijie = 1000;
+// The goddess of 焚谷 slain.
+inline constexpr int shenhua_gushu = 13;
 }  // namespace achievement
 
 namespace shell {
@@ -36,6 +38,7 @@ inline constexpr int first_ending_id = 1000;
 inline constexpr std::array all_achievements = {
     achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
     achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi,
-    achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie};
+    achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie,
+    achievement::shenhua_gushu};
 
 }  // namespace game::ids

@@ -206,7 +206,16 @@ inline constexpr item_id gengjin_jianjue{item_type::gongfa, 0};
 // The two books that only the first auction of a life offers.
 inline constexpr item_id guanxing_shu{item_type::gongfa, 6};
 inline constexpr item_id yuhuo_rumen{item_type::gongfa, 7};
+// The books the battle stories hand over: the fifth garuda's, the dark heart's, and its wind one.
+inline constexpr item_id xuanming_shuijing{item_type::gongfa, 28};
+inline constexpr item_id yinyang_nizhuan{item_type::gongfa, 29};
+inline constexpr item_id fengxing_jue{item_type::gongfa, 30};
 }  // namespace item::gongfa
+
+namespace item::lingbao {
+// What a purified peach tree drops.
+inline constexpr item_id xuan_bing{item_type::lingbao, 32};
+}  // namespace item::lingbao
 
 // Every item above, which the content check finds in the asset of its kind.
 inline constexpr auto all_items = detail::joined(std::array{
@@ -239,6 +248,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::god_item::zhuque_lihuo_deng, item::zhuangbei::chiling_pao,
     item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi, item::lingbao::jingyao_yiwu,
     item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
-    item::lingbao::tu_lingshi}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
+    item::lingbao::tu_lingshi, item::gongfa::xuanming_shuijing, item::gongfa::yinyang_nizhuan,
+    item::gongfa::fengxing_jue, item::lingbao::xuan_bing}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
 
 }  // namespace game::ids

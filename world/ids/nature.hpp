@@ -20,6 +20,9 @@ inline constexpr int duoqing = 7;
 // Refuses a gift every other time, or always.
 inline constexpr int tiaoti = 10;
 inline constexpr int qinggao = 11;
+// A spar won warms the one (+2) and sours the other (-2).
+inline constexpr int lengdan = 3;
+inline constexpr int shijiu = 9;
 // The last id of the nature names.
 inline constexpr int last = 12;
 }  // namespace nature
@@ -27,6 +30,6 @@ inline constexpr int last = 12;
 // Every nature above, which the content check finds among the nature names.
 inline constexpr std::array all_natures = {
     nature::shandu, nature::huoda, nature::kuanhou, nature::jinchi, nature::duoqing, nature::tiaoti, nature::qinggao,
-    nature::last};
+    nature::lengdan, nature::shijiu, nature::last};
 
 }  // namespace game::ids
