@@ -374,7 +374,9 @@ TEST_P(attack_settlement, killing_or_sparing_the_attacked_character_settles_the_
   const bool in_world = std::find(sp().npcs.begin(), sp().npcs.end(), target) != sp().npcs.end();
   EXPECT_EQ(in_world, !kill);
   EXPECT_EQ(p().reward_money - bounty >= 5, kill);
-  if (kill) EXPECT_TRUE(seen("你因为杀害"));
+  if (kill) {
+    EXPECT_TRUE(seen("你因为杀害"));
+  }
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
