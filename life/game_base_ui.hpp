@@ -166,7 +166,6 @@ public:
   // the detail panel closes.
   screen_hook<const player&> on_item_used;
   // Reading the pill book (丹书残卷) opens the pill-book panel; reading the ghost handbook opens it.
-  // TODO(stub): the pill-book and ghost-handbook panels add their listeners when they come.
   screen_hook<> on_open_danshucanjuan;
   screen_hook<> on_open_guizutujian;
 

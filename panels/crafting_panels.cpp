@@ -219,6 +219,9 @@ void crafting_panels::start() {
   bind_click(sure_special_creat_item_button, panel, &crafting_panels::sure_special_creat_item_button_click);
   ordinary_creat_item_button->on_click.add_listener([panel] { panel->creat_item_plane->set_active(true); });
   bind_click(special_creat_item_button, panel, &crafting_panels::open_special_creat_item_plane);
+  // Reading 丹书残卷 or 鬼族图鉴 from the bag opens its book.
+  ui().on_open_danshucanjuan.add([panel] { panel->danfangcanjuan_plane->set_active(true); });
+  ui().on_open_guizutujian.add([panel] { panel_of<bag_panel>(panel->ui()).guizutujian_plane->set_active(true); });
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "game_scene_fixture.hpp"
 #include "life/item_use.hpp"
+#include "panels/bag_panel.hpp"
+#include "panels/crafting_panels.hpp"
 #include "persistence/player_data.hpp"
 #include "world/event_acdata.hpp"
 #include "world/ids/item.hpp"
@@ -438,3 +440,17 @@ TEST_F(item_use_on_the_screen, several_deadly_pieces_in_one_use_start_one_death)
 }
 
 }  // namespace
+
+// Reading the pill book or the ghost handbook opens its panel over the screen.
+TEST_F(item_use_on_the_screen, reading_a_book_opens_its_panel) {
+  auto& books = game::panel_of<game::crafting_panels>(ui());
+  auto& bag = game::panel_of<game::bag_panel>(ui());
+  ASSERT_FALSE(books.danfangcanjuan_plane->active_self());
+  ui().use_item(p(), *give(p(), game::ids::item::wupin::danshu_canjuan, 1), 1);
+  rt.frames(1);
+  EXPECT_TRUE(books.danfangcanjuan_plane->active_self());
+  ASSERT_FALSE(bag.guizutujian_plane->active_self());
+  ui().use_item(p(), *give(p(), game::ids::item::wupin::guizu_tujian, 1), 1);
+  rt.frames(1);
+  EXPECT_TRUE(bag.guizutujian_plane->active_self());
+}
