@@ -464,6 +464,14 @@ void outcome(event_system& panel, event_talk& shown) {
   game_base_ui& g = screen();
   player& p = checked(panel.p);
   if (!own_story(panel, shown)) {
+    // The loot and the choice over the foe's life belong to the winner only; a fight lost here
+    // that tells no story of its own just ends.
+    if (!checked(panel.sp).fight_result) {
+      shown.info += "\n你力竭败退,对方也无心追赶,你只得拖着伤躯离开了。";
+      panel.clear_this_event_select();
+      sword_intent(shown, p);
+      return;
+    }
     const auto& first = g.enemys.empty() ? nullptr : g.enemys.front();
     const bool female = first && first->gender == gender_type::female;
     shown.info += std::string("\n") + (female ? "她" : "他") + "愿意用以下物品来换你饶他一命:" + "\n";

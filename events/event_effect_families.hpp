@@ -31,6 +31,8 @@ void add_martial_hall_effects(event_effect_table& table);
 // Gifts, the technique library's set-up and learning, the inner core, training, gathering,
 // forgetting and the immortal's gift (cultivation_events.cpp).
 void add_cultivation_effects(event_effect_table& table);
+// The gift a character takes from the player (gift_events.cpp).
+void add_gift_effects(event_effect_table& table);
 // The events that prepare battles, the outcome, kill and spare, and the flight (battle_events.cpp).
 void add_battle_effects(event_effect_table& table);
 // Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).

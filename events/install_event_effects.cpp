@@ -14,6 +14,7 @@ void install_event_effects() {
     add_technique_library_effects(effects);
     add_martial_hall_effects(effects);
     add_cultivation_effects(effects);
+    add_gift_effects(effects);
     add_battle_effects(effects);
     add_godhood_effects(effects);
     answer_binders& answers = all_answer_binders();

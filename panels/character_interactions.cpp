@@ -143,6 +143,8 @@ void character_panel::hand_over_gift(const character_handle& to, const std::shar
     return;
   }
   gift->num -= 1;
+  // The last one given leaves no empty stack behind.
+  item::clear_bag_negavite_item(hero.bag);
   auto& pool = n->favorite_gift_pool;
   const auto favourite = std::find_if(pool.begin(), pool.end(), [&](const favorite_gift& f) {
     return f.type == gift->item_Type && f.id == gift->id;

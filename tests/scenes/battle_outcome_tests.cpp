@@ -383,44 +383,79 @@ TEST_P(attack_settlement, killing_or_sparing_the_attacked_character_settles_the_
 INSTANTIATE_TEST_SUITE_P(attack, attack_settlement, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "kill" : "spare"); });
 
-// A spar lost in a real battle: the battle panel hands the defeat to the outcome, which tells it.
-TEST_F(battle_outcome, a_spar_lost_on_the_battle_panel_ends_friendly) {
-  auto& battle = game::fight_script::instace.get();
-  battle.skip_fight_pain_toggle->set_is_on(true);
-  battle.auto_fight_toggle->set_is_on(true);
-  battle.ask_auto_fight_toggle->set_is_on(false);
-  const auto rival = character("柳三娘");
-  rival->set_element_value(element::gold, 3000);
-  rival->get_strength();
-  rival->body_art = 3000;
-  rival->change_jingjie(team_type::none, 6);
-  p().set_element_value(element::gold, 1);
-  p().get_strength();
-  p().body_art = 1;
-  serve({fight::qiecuo});
-  const auto captions = answers(only_panel());
-  ASSERT_THAT(captions, ElementsAre("开始战斗", "后悔了"));
-  press(only_panel().select_items.at(0));
-  rt.frames(1);
-  ASSERT_TRUE(ui().fight_plane->active_self()) << first_error();
-  const auto end_rows = [&] {
-    std::vector<std::string> rows;
-    for (const auto& r : battle.skill_parent->children()) {
-      rows.push_back(r->get_component_in_children<engine::text>(true)->value);
+// A fight with the selected character lost in a real battle: the question offers one pair of
+// answers, the battle panel hands the defeat to the outcome, and the outcome never offers the
+// winner's choice over the one who won.
+struct lost_battle : battle_outcome {
+  void lose(int fight_id) {
+    auto& battle = game::fight_script::instace.get();
+    battle.skip_fight_pain_toggle->set_is_on(true);
+    battle.auto_fight_toggle->set_is_on(true);
+    battle.ask_auto_fight_toggle->set_is_on(false);
+    const auto rival = character("柳三娘");
+    rival->set_element_value(element::gold, 3000);
+    rival->get_strength();
+    rival->body_art = 3000;
+    rival->change_jingjie(team_type::none, 6);
+    p().set_element_value(element::gold, 1);
+    p().get_strength();
+    p().body_art = 1;
+    serve({fight_id});
+    const auto captions = answers(only_panel());
+    ASSERT_THAT(captions, ElementsAre("开始战斗", "后悔了"));
+    press(only_panel().select_items.at(0));
+    rt.frames(1);
+    ASSERT_TRUE(ui().fight_plane->active_self()) << first_error();
+    const auto end_rows = [&] {
+      std::vector<std::string> rows;
+      for (const auto& r : battle.skill_parent->children()) {
+        rows.push_back(r->get_component_in_children<engine::text>(true)->value);
+      }
+      return rows;
+    };
+    for (int i = 0; i < 600 && end_rows() != std::vector<std::string>{"返回"}; ++i) rt.advance(0.2);
+    ASSERT_THAT(end_rows(), ElementsAre("返回")) << first_error();
+    for (const auto& child : ui().object().children()) {
+      if (const auto popup = child->get_component<game::course_plane>()) press(popup->close_button);
     }
-    return rows;
-  };
-  for (int i = 0; i < 600 && end_rows() != std::vector<std::string>{"返回"}; ++i) rt.advance(0.2);
-  ASSERT_THAT(end_rows(), ElementsAre("返回")) << first_error();
-  for (const auto& child : ui().object().children()) {
-    if (const auto popup = child->get_component<game::course_plane>()) press(popup->close_button);
+    press(battle.skill_parent->children().front()->get_component<engine::button>());
+    rt.frames(1);
+    EXPECT_FALSE(sp().fight_result);
+    ASSERT_THAT(open_ids(), ElementsAre(ev::zhandou_jieguo));
+    for (const auto& caption : answers(only_panel())) {
+      EXPECT_THAT(caption, Not(HasSubstr("抹除")));
+      EXPECT_THAT(caption, Not(HasSubstr("一命")));
+    }
+    EXPECT_THAT(shown(), Not(HasSubstr("愿意用以下物品来换你饶")));
   }
-  press(battle.skill_parent->children().front()->get_component<engine::button>());
-  rt.frames(1);
-  EXPECT_FALSE(sp().fight_result);
-  ASSERT_THAT(open_ids(), ElementsAre(ev::zhandou_jieguo));
+};
+
+TEST_F(lost_battle, a_spar_lost_on_the_battle_panel_ends_friendly) {
+  ASSERT_NO_FATAL_FAILURE(lose(fight::qiecuo));
   EXPECT_THAT(shown(), HasSubstr("看起来这场切磋的赢家应该是"));
   EXPECT_THAT(shown(), HasSubstr("。你们友好地结束了这场切磋。"));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+// A lost fight whose outcome tells no story of its own offers no choice over the foe.
+TEST_F(battle_outcome, a_lost_fight_of_the_plain_outcome_offers_no_winners_choice) {
+  foe("山贼", game::gender_type::female);
+  outcome_of(fight::ceshi, false);
+  EXPECT_THAT(shown(), Not(HasSubstr("愿意用以下物品来换你饶")));
+  EXPECT_THAT(shown(), HasSubstr("败退"));
+  for (const auto& caption : answers(only_panel())) EXPECT_THAT(caption, Not(HasSubstr("山贼")));
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+// The one attacked won: it either ends the player's life or lets the player crawl away wounded.
+TEST_F(lost_battle, an_attack_lost_on_the_battle_panel_is_settled_by_the_winner) {
+  ASSERT_NO_FATAL_FAILURE(lose(fight::gongji));
+  const bool killed = shown().find("觉得你没有活着的必要了,决定一击杀死你") != std::string::npos;
+  if (killed) {
+    EXPECT_THAT(answers(only_panel()), ElementsAre("结束转生"));
+  } else {
+    EXPECT_THAT(shown(), HasSubstr("觉得没有杀你的必要决定让你再苟活一段时间"));
+  }
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 

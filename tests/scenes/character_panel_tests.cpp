@@ -468,18 +468,21 @@ struct gift_test : character_panel_test {
   }
   game::item_picker_panel& picker() const { return panel<game::item_picker_panel>(); }
   // Gives the lamp through the interaction and the picker's row.
-  void give_lamp(const std::string& to) {
+  void give_lamp(const std::string& to) { give(lamp, to); }
+  void give(const std::shared_ptr<game::item>& what, const std::string& to) {
     open_interactions(to);
     press(interaction("赠送物品|10"));
     ASSERT_TRUE(picker().ordinary_select_item_plane->active_self());
     for (const auto& row : picker().ordinary_select_items_transform->children()) {
-      if (row->get_component_in_children<engine::text>(true)->value.find(lamp->_name()) != std::string::npos) {
+      if (row->get_component_in_children<engine::text>(true)->value.find(what->_name()) != std::string::npos) {
         press(row->get_component<engine::button>());
+        rt.frames(1);
         return;
       }
     }
-    FAIL() << "the picker lists no lamp";
+    FAIL() << "the picker lists no " << what->_name();
   }
+  std::string shown() const { return panels().back()->event_info->value; }
 };
 
 TEST_F(gift_test, a_proud_character_refuses_every_gift_and_the_points_stay_spent) {
@@ -526,6 +529,41 @@ TEST_F(gift_test, a_favourite_gift_opens_its_own_event_once_and_then_counts_as_a
   EXPECT_EQ(lamp->num, 1);
   EXPECT_EQ(open_ids(), (std::vector<int>{game::ids::event::zengli}));
   EXPECT_EQ(people().now_character_gift, lamp);
+}
+
+// A taken gift thanks the player in the event panel and moves the heart: one for a common
+// thing, one more when liked and one more for the charm trait; a thing the character takes as an
+// insult costs two. The last one given leaves the bag.
+TEST_F(gift_test, a_taken_gift_is_thanked_in_the_panel_and_moves_the_heart) {
+  const auto n = stranger("柳三娘", 10);
+  give_lamp("柳三娘");
+  ASSERT_EQ(open_ids(), (std::vector<int>{game::ids::event::zengli}));
+  EXPECT_NE(shown().find("柳三娘"), std::string::npos);
+  EXPECT_NE(shown().find("的" + lamp->_name() + "表示感谢,但是可以看出来她对这个物品的喜爱度一般(好感+1)"),
+            std::string::npos)
+      << shown();
+  EXPECT_EQ(n->heart_value, 11);
+  close_events();
+
+  lamp->gift_type = {game::gift_type::fish};
+  n->like_gift_type = {game::gift_type::fish};
+  p().this_deskills.push_back(game::ids::deskill::juedai_fenghua);
+  give_lamp("柳三娘");
+  EXPECT_NE(shown().find("可以看出来她很喜欢你的礼物(好感+3)【触发绝代风华效果:好感额外+1】"), std::string::npos)
+      << shown();
+  EXPECT_EQ(n->heart_value, 14);
+  close_events();
+
+  game::item::add_item_to_bag(p(), 0, game::item_type::wupin, 1);
+  const auto insult = p().bag.back();
+  give(insult, "柳三娘");
+  EXPECT_NE(shown().find("收到你送的" + insult->_name() + "感觉你根本没有诚意很不爽(好感-2)"), std::string::npos)
+      << shown();
+  EXPECT_EQ(n->heart_value, 12);
+  EXPECT_FALSE(game::item::check_have_item(p().bag, 0, game::item_type::wupin, 1));
+  EXPECT_EQ(std::count(p().bag.begin(), p().bag.end(), insult), 0) << "no empty stack stays in the bag";
+  EXPECT_EQ(game::item::get_item_num(n->bag, 0, game::item_type::wupin), 1);
+  EXPECT_FALSE(errors_logged()) << first_error();
 }
 
 TEST_F(gift_test, a_cancelled_pick_keeps_the_item_and_the_points_stay_spent) {

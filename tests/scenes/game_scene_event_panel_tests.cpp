@@ -77,6 +77,8 @@ TEST_F(event_panel, the_way_out_of_an_endless_life_shows_above_age_1010_only) {
 }
 
 TEST_F(event_panel, an_answer_puts_its_goto_first_and_the_next_panel_opens_after_the_press) {
+  // The outcome of a won fight offers kill or spare.
+  sp().fight_result = true;
   sp().next_event = {56, 30};
   ui().creat_next_event();
   rt.frames(1);

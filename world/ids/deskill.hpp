@@ -46,6 +46,8 @@ inline constexpr int paimai_changke = 34;
 inline constexpr int jingli_chongpei = 54;
 // 体弱多病: at most 40 action points instead of 60.
 inline constexpr int tiruo_duobing = 56;
+// A gift that a character takes pleases one point more.
+inline constexpr int juedai_fenghua = 60;
 
 // ---- Sects, tasks, the calendar, timers and the world disaster.
 // 胤朝世家: the bureau takes him without the strength it asks of others, counts less of his bounty
@@ -136,7 +138,7 @@ inline constexpr std::array all_deskills = {
     deskill::qianqiu_chushen, deskill::yuanqi_zhiqu, deskill::liuluo_huangshi, deskill::tianming_zhiren,
     deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun, deskill::jingmai_jinduan,
     deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti, deskill::tianzong_qicai, deskill::linghui,
-    deskill::wuchi, deskill::yueshi, deskill::paimai_changke, deskill::jingli_chongpei, deskill::tiruo_duobing,
+    deskill::wuchi, deskill::yueshi, deskill::paimai_changke, deskill::jingli_chongpei, deskill::tiruo_duobing, deskill::juedai_fenghua,
     deskill::shanhai_shijia, deskill::moluo_shitu, deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai,
     deskill::zhuwang_zhizi, deskill::zhanchang_xianfeng, deskill::shiyao_zhe, deskill::qingdeng_dushou,
     deskill::tizhi_xuruo, deskill::chixuedie_zhu, deskill::tiegu, deskill::huaxing_dayao, deskill::guomu_buwang,
