@@ -143,7 +143,8 @@ void bag_panel::build_on_canvas(engine::game_object& canvas) {
   max_item_num_button = game_button(*counts, "max_item_num_button", "全部");
   auto actions = game_row(*info, "bag_item_info_actions");
   use_item_button = game_button(*actions, "use_item_button", "使用");
-  auto close_info = game_button(*actions, "close_bag_item_info_button", "关闭");
+  // The detail's own way out folds it away; the bag's is the one that closes the bag.
+  auto close_info = game_button(*actions, "close_bag_item_info_button", "收起");
   close_info->on_click.add_listener([target = info] { target->set_active(false); });
   game_close_button(*bag, "close_bag_button", "关闭");
   guizutujian_plane = game_panel(canvas, "guizutujian_plane", false);
@@ -210,6 +211,21 @@ void bag_panel::small_type_button_click(int k) {
   if (f.gongfa_mode >= 0) bag_gongfamode = f.gongfa_mode;
   player& owner = shown_owner(ui());
   display_item(owner.bag, {f.kind}, &owner != ui().p.get());
+}
+
+void bag_panel::open_bag(std::vector<std::shared_ptr<item>>& bag, bool is_partant) {
+  // What was selected in an earlier opening, maybe in another character's bag, is forgotten.
+  now_select_bag_item = nullptr;
+  use_item_button->on_click.remove_all_listeners();
+  caption_of(use_item_button).value = "使用";
+  bag_item_info_name_text->value.clear();
+  bag_item_info_num_text->value.clear();
+  bag_item_info_info_text->value.clear();
+  bag_item_info_use_num_text->value = "0";
+  bag_item_info_sprite->get_component<engine::image>()->sprite = template_icon;
+  bag_item_info_plane->set_active(false);
+  display_item(bag, {}, is_partant);
+  bag_plane->set_active(true);
 }
 
 void bag_panel::display_item(std::vector<std::shared_ptr<item>>& bag, const std::vector<item_type>& types,

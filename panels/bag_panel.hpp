@@ -55,6 +55,9 @@ public:
   // Binds the bag panel's controls.
   void bag_ui_start();
 
+  // Opens the bag on `bag` with every kind listed and nothing selected: the detail of an item
+  // chosen in an earlier opening (perhaps of another character's bag) is gone.
+  void open_bag(std::vector<std::shared_ptr<item>>& bag, bool is_partant);
   // Rebuilds the list from `bag`, showing the kinds of `types` (every kind, with the tabs reset,
   // when empty); `is_partant` is true for a bag that is not the main player's. Stacks with no
   // pieces left are dropped from `bag` itself first.

@@ -168,8 +168,17 @@ void character_panel::build_in_view(engine::game_object& view) {
   character_transform->add_component<engine::layout>()->spacing = 4;
   character_all_close_button = game_button(*list, "character_all_close_button", "关闭");
 
-  // Child 1: the sheet.
-  auto sheet = game_panel(*panel, "base_character_info_plane", false);
+  // The sheet and its views are drawn over the screen, each newer one over the one it was opened
+  // from, so that a row pressed in the list opens its sheet in sight. They stand in the game
+  // plane, the main view's own overlaying parent: the events an interaction opens come over them
+  // there, and the bag and the item picker of the canvas come over them too.
+  const auto plane = view.parent();
+  if (!plane) throw engine::null_reference_error("the main view stands in no game plane");
+  build_sheet(plane.get());
+}
+
+void character_panel::build_sheet(engine::game_object& plane) {
+  auto sheet = game_panel(plane, "base_character_info_plane", false);
   base_character_info_plane = sheet;
   auto labels = holder(*sheet, "labels");
   auto grid = labels->add_component<engine::layout>();
@@ -198,14 +207,14 @@ void character_panel::build_in_view(engine::game_object& view) {
   character_more_info_button = game_button(*sheet, "character_more_info_button", "天赋");
   game_close_button(*sheet, "close_base_character_info", "返回");
 
-  // The sub-views, beside the sheet.
-  auto info = game_panel(*panel, "character_info_plane1", false);
+  // The views of the sheet, over it.
+  auto info = game_panel(plane, "character_info_plane1", false);
   character_info_plane1 = info;
   auto info_area = game_scroll_area(*info, "character_info_area", 300);
   character_info_text = game_label(info_area->content.get(), "character_info_text", "", 13);
   game_close_button(*info, "close_character_info", "返回");
 
-  auto skills = game_panel(*panel, "character_skill_plane", false);
+  auto skills = game_panel(plane, "character_skill_plane", false);
   character_skill_plane = skills;
   game_label(*skills, "skill_caption", "功法与技能");
   character_skill_transform = holder(*skills, "character_skill_transform");
@@ -215,7 +224,7 @@ void character_panel::build_in_view(engine::game_object& view) {
   character_deskill_skill_transform->add_component<engine::layout>()->arrange = engine::layout::kind::column;
   game_close_button(*skills, "close_character_skill", "返回");
 
-  auto talk = game_panel(*panel, "character_jiaohu_plane", false);
+  auto talk = game_panel(plane, "character_jiaohu_plane", false);
   character_jiaohu_plane = talk;
   character_jiaohu_transform = holder(*talk, "character_jiaohu_transform");
   character_jiaohu_transform->add_component<engine::layout>()->spacing = 4;
@@ -505,12 +514,14 @@ void character_panel::display_character_bag() {
   checked(chosen);
   bag_panel& bag = panel_of<bag_panel>(ui());
   if (std::dynamic_pointer_cast<npc>(chosen)) {
-    bag.display_item(chosen->bag, {}, true);
-    bag.bag_plane->set_active(true);
+    bag.open_bag(chosen->bag, true);
     return;
   }
-  if (!bag.bag_plane->active_self()) bag.display_item(chosen->bag, {}, false);
-  bag.bag_plane->set_active(!bag.bag_plane->active_self());
+  if (bag.bag_plane->active_self()) {
+    bag.bag_plane->set_active(false);
+    return;
+  }
+  bag.open_bag(chosen->bag, false);
 }
 
 void character_panel::display_now_task() {
@@ -541,20 +552,25 @@ void character_panel::display_now_task() {
   character_info_plane1->set_active(true);
 }
 
+void character_panel::close_sheet() {
+  for (const auto& view : {character_info_plane1, character_skill_plane, character_jiaohu_plane}) view->set_active(false);
+  base_character_info_plane->set_active(false);
+}
+
 void character_panel::character_all_close_button_click() {
-  for (int i = 1; i < character_plane->child_count(); ++i) character_plane->child(i)->set_active(false);
+  close_sheet();
   character_plane->set_active(false);
 }
 
 void character_panel::close_character_panels() {
-  base_character_info_plane->set_active(false);
+  close_sheet();
   character_plane->set_active(false);
 }
 
 void character_panel::forget_dead_character(const player& dead) {
   const auto& open = ui().now_select_character;
   if (!open || open->name != dead.name) return;
-  base_character_info_plane->set_active(false);
+  close_sheet();
   rebuild_lists();
 }
 

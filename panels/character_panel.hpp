@@ -121,6 +121,10 @@ public:
   void heal(bool grave);
 
 private:
+  // The sheet and its views, over the screen in the game plane.
+  void build_sheet(engine::game_object& plane);
+  // Hides the sheet with whichever of its views is open.
+  void close_sheet();
   // Destroys every row of the character list.
   void clear_rows();
   // The selected character as a partner or a character of the world, still one of them; null,

@@ -45,14 +45,22 @@ std::shared_ptr<item> catalogue_item(item_type kind, int id) {
   return item::get_item_list(kind).value().at(static_cast<std::size_t>(id));
 }
 
-// One recipe row: the craft button, the use text, the name and the five ingredient labels.
+// One recipe row: the craft button, the use text, the name and the five ingredient labels. On a
+// phone's width the row is a column and the ingredients a grid of three, so that each name and
+// its count read whole.
 engine::ref<engine::game_object> creat_item_row(engine::game_object& parent) {
-  auto row = game_row(parent, "creat_item_perfab");
+  auto row = parent.add_child("creat_item_perfab");
+  auto hint = row->add_component<engine::layout>();
+  hint->arrange = engine::layout::kind::column;
+  hint->spacing = 4;
   game_button(*row, "creat_item_button", "制作");
   auto use = row->add_child("use_info");
   game_label(*use, "use_info_text", "");
   game_label(*row, "name_text", "");
-  auto needs = game_row(*row, "mea_texts");
+  auto needs = row->add_child("mea_texts");
+  auto grid = needs->add_component<engine::layout>();
+  grid->arrange = engine::layout::kind::grid;
+  grid->columns = 3;
   for (int k = 0; k < 5; ++k) game_label(*needs, "mea_text_" + std::to_string(k), "");
   return row;
 }
@@ -81,7 +89,11 @@ void creat_item_plane::display_creat_items() {
     row->child(2)->get_component<engine::text>()->value = made->_name();
     row->child(1)->get_component_in_children<engine::text>(true)->value = made->use_info.value_or("");
     const auto needs = row->child(3);
-    for (int k = 0; k < needs->child_count(); ++k) needs->child(k)->get_component<engine::text>()->value.clear();
+    for (int k = 0; k < needs->child_count(); ++k) {
+      needs->child(k)->get_component<engine::text>()->value.clear();
+      // An ingredient slot the recipe leaves empty keeps no cell of the grid.
+      needs->child(k)->set_active(static_cast<std::size_t>(k) < made->add_way.size());
+    }
     for (std::size_t k = 0; k < made->add_way.size(); ++k) {
       const add_item_way& need = made->add_way.at(k);
       const int held = item::get_item_num(hero.bag, need.id, need.type);

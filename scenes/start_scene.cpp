@@ -152,7 +152,9 @@ void add_ad_plane(engine::game_object& root, main_manager& m) {
 // the notices.
 void add_advert_service(engine::game_object& root) {
   auto service = root.add_component<advert_service>();
-  auto plane = add_panel(root, "advert_plane", palette::veil, anchor::fill);
+  // Opaque, unlike the notices' veil: the end-of-life notice it opens over must not read through.
+  auto plane = add_panel(root, "advert_plane", engine::color{palette::veil.r, palette::veil.g, palette::veil.b, 1},
+                         anchor::fill);
   plane->add_component<engine::input_blocker>();
   add_label(*plane, "advert_text", "【广告】云游商队途经此地,奇珍异宝,应有尽有。", 16)->colour = palette::paper;
   service->countdown_text = add_label(*plane, "advert_countdown", "", 14);

@@ -128,9 +128,20 @@
     [/_tab_(idle|active)$/, "tab"],
     [/_card_(plain|bought)$/, "card"],
   ];
+  // An item's kind icon is a seal with one character of its kind.
+  const ITEM_GLYPHS = [
+    [/^gongfa_/, "功"], [/^body_art$/, "体"], [/^danyao$/, "丹"], [/^lingbao$/, "材"], [/^wupin$/, "物"],
+    [/^food$/, "膳"], [/^food_mate$/, "料"], [/^fight_item$/, "战"], [/^zhuangbei_/, "装"],
+    [/^poisonous_insects$/, "蛊"],
+  ];
   function ownPicture(name) {
     const rank = /_rank_([0-6])$/.exec(name);
     if (rank) return { className: "own rank", rank: RANK_COLOURS[Number(rank[1])] };
+    const kind = /^item_icon_(.+)$/.exec(name);
+    if (kind) {
+      const found = ITEM_GLYPHS.find(([pattern]) => pattern.test(kind[1]));
+      return { className: "own item-icon", rank: "", glyph: found ? found[1] : "物" };
+    }
     for (const [pattern, shape] of OWN_SHAPES) {
       const found = pattern.exec(name);
       if (found) return { className: "own " + shape + " " + found[1], rank: "" };
@@ -174,6 +185,8 @@
       const tinted = own.className === "own frame" && !/^#ffffff(ff)?$/i.test(colour);
       picture.style.backgroundColor = tinted ? colour : "";
       picture.style.setProperty("--rank", own.rank);
+      if (own.glyph) picture.dataset.glyph = own.glyph;
+      else delete picture.dataset.glyph;
     } else {
       picture.className = "box";
       picture.style.backgroundColor = colour;
@@ -272,6 +285,16 @@
     control.classList.toggle("upright", !!UPRIGHT[data.direction]);
     control.style.direction = data.direction === "right_to_left" || data.direction === "bottom_to_top" ? "rtl" : "";
     if (!entry.dragging) control.value = String(data.value);
+    // A bar the player cannot move (an hp bar, a day's progress) is drawn as a gauge that fills,
+    // with no handle to take hold of.
+    const gauge = !data.interactable;
+    control.classList.toggle("gauge", gauge);
+    if (gauge) {
+      const share = max > min ? (Math.min(Math.max(Number(data.value), min), max) - min) / (max - min) : 0;
+      const towards = { left_to_right: "right", right_to_left: "left", bottom_to_top: "top", top_to_bottom: "bottom" };
+      control.style.setProperty("--fill", (share * 100).toFixed(2) + "%");
+      control.style.setProperty("--towards", "to " + (towards[data.direction] || "right"));
+    }
   }
 
   function drawInput(entry, input) {

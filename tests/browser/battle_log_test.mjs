@@ -144,6 +144,11 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", seed],
   check(shown.line.top >= shown.view.top - 1 && shown.line.bottom <= shown.view.bottom + 1,
     `its last line, ${shown.word}, is in the log's view (${shown.line.top}-${shown.line.bottom} in ${shown.view.top}-${shown.view.bottom})`);
   check(shown.line.top >= 0 && shown.line.bottom <= shown.windowHeight, "and in the window, without scrolling the page");
+  // The hp bars are gauges with no handle: nothing about them looks as if it could be dragged.
+  const bars = await page.evaluate(() => [...document.querySelectorAll('[data-name="hp_slider"] > input[type="range"]')]
+    .filter((bar) => bar.getClientRects().length > 0)
+    .map((bar) => bar.classList.contains("gauge") && bar.disabled));
+  check(bars.length > 0 && bars.every((gauge) => gauge), `the battle's hp bars are drawn as gauges (${bars.length} bars)`);
   mkdirSync(join(here, "artifacts"), { recursive: true });
   await page.screenshot({ path: join(here, "artifacts", "battle_log_end.png") });
   check(!(await page.locator(byName("bug_button")).count()), "the error panel stayed empty");

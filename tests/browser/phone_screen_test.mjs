@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, startGame, watchSockets } from "./harness.mjs";
-import { pressNamedWithin } from "./presses.mjs";
+import { press as pressButton, pressable, pressNamedWithin } from "./presses.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
@@ -219,6 +219,30 @@ await playInChromium(chromium, lifesim, ["--data-dir", dataDir, "--seed", "11"],
     await pressFree(page, button);
     await looksRight(page, "phone_" + panel, `${panel} stands apart`);
   }
+  // A character's sheet and its views open over the screen, in sight, the newest on top.
+  const captioned = async (name, caption) => {
+    const found = (await pressable(page)).find((b) => b.name === name && (!caption || b.caption === caption));
+    check(!!found, `${name} ${caption || ""} can be pressed`);
+    if (found) await pressButton(page, found);
+  };
+  await pressFree(page, "character_button");
+  await captioned("character_ui_button");
+  await page.waitForSelector(`${byName("base_character_info_plane")}:visible`, { timeout: 10_000 });
+  await looksRight(page, "phone_character_sheet", "a character's sheet opens as a popup in the screen");
+  await captioned("base_character_info_button", "技能");
+  await page.waitForSelector(`${byName("character_skill_plane")}:visible`, { timeout: 10_000 });
+  await looksRight(page, "phone_character_skills", "the sheet's skills open as a popup in the screen, over the sheet");
+  await captioned("close_character_skill");
+  await captioned("base_character_info_button", "包裹");
+  await page.waitForSelector(`${byName("bag_plane")}:visible`, { timeout: 10_000 });
+  await looksRight(page, "phone_character_bag", "the sheet's bag opens as a popup in the screen, over the sheet");
+  const icons = await page.evaluate(() => [...document.querySelectorAll('[data-name="bag_item_button"] [data-name="icon"] > .box')]
+    .map((box) => box.classList.contains("item-icon") && !!box.dataset.glyph));
+  check(icons.every((drawn) => drawn), `the bag's rows draw their kinds' icons (${icons.length} rows)`);
+  await captioned("close_bag_button");
+  await captioned("close_base_character_info");
+  await captioned("character_all_close_button");
+
   await pressFree(page, "display_big_small_tips_button");
   const log = await page.evaluate(() => {
     const view = document.querySelector('[data-name="big_small_tips"] > .kids');

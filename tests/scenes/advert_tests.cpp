@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_blocker.hpp"
 #include "game_fixture.hpp"
 #include "life/game_base_ui.hpp"
 #include "panels/new_life_panels.hpp"
@@ -58,6 +60,9 @@ struct adverts : scenes_test::game_fixture {
   // Watches the advert that the service shows to its end and closes it.
   void watch_to_the_end() {
     ASSERT_TRUE(service().advert_plane->active_self());
+    // It hides what it opens over, the end-of-life notice included, and only it acts.
+    EXPECT_EQ(service().advert_plane->get_component<engine::image>()->colour.a, 1.0f);
+    EXPECT_EQ(engine::top_input_blocker(rt), &service().advert_plane.get());
     rt.advance(game::advert_service::countdown_seconds + 0.1);
     click("advert_close");
   }

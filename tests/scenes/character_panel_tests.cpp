@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/fight_character.hpp"
@@ -83,15 +84,45 @@ struct character_panel_test : game_scene_test::game_scene_fixture {
     for (const auto& row : people().character_transform->children()) names.push_back(row->child(0)->get_component<engine::text>()->value);
     return names;
   }
-  // Opens the panel and the sheet of a character.
+  // Leaves whichever view of the sheet is open by its way back, as a person must before pressing
+  // anything else of the sheet: a view covers the sheet it was opened from.
+  void back_to_sheet() {
+    const std::pair<engine::ref<engine::game_object>, const char*> ways_back[] = {
+        {people().character_info_plane1, "close_character_info"},
+        {people().character_skill_plane, "close_character_skill"},
+        {people().character_jiaohu_plane, "close_character_jiaohu"}};
+    for (const auto& [plane, way_back] : ways_back) {
+      if (plane->active_self()) press(plane->find(way_back)->get_component<engine::button>());
+    }
+  }
+  // Presses a control of the sheet, back on the sheet first.
+  void press_on_sheet(const engine::ref<engine::button>& control) {
+    back_to_sheet();
+    press(control);
+  }
+  // Opens the panel and the sheet of a character. A sheet already open covers the list, so it is
+  // left first by its way back.
   void open_sheet(const std::string& name) {
+    back_to_list();
     if (!people().character_plane->active_self()) press(people().character_button);
     press(row_of(name));
+  }
+  // Leaves the open sheet, if any, for the list it covers.
+  void back_to_list() {
+    back_to_sheet();
+    if (people().base_character_info_plane->active_self()) {
+      press(people().base_character_info_plane->find("close_base_character_info")->get_component<engine::button>());
+    }
+  }
+  // The list's filter 全部, pressed from the list.
+  void list_everyone() {
+    back_to_list();
+    press(people().character_button_all);
   }
   // Opens the sheet and then the interactions of a character.
   void open_interactions(const std::string& name) {
     open_sheet(name);
-    press(people().base_character_info_buttons.at(2));
+    press_on_sheet(people().base_character_info_buttons.at(2));
   }
   std::vector<std::string> interaction_captions() const {
     std::vector<std::string> captions;
@@ -190,7 +221,7 @@ TEST_F(character_panel_test, the_sheet_shows_its_labels_buffs_and_the_views_of_e
   ASSERT_TRUE(people().fight_relaxe_buttons.at(1)->object().active_self());
   EXPECT_TRUE(people().fight_relaxe_buttons.at(1)->object().child(0)->active_self());
   EXPECT_FALSE(people().fight_relaxe_buttons.at(0)->object().child(0)->active_self());
-  press(people().fight_relaxe_buttons.at(0));
+  press_on_sheet(people().fight_relaxe_buttons.at(0));
   EXPECT_FALSE(wife->is_can_fight);
   EXPECT_TRUE(people().fight_relaxe_buttons.at(0)->object().child(0)->active_self());
   EXPECT_EQ(people().fight_relaxe_buttons.at(0)->object().child(1)->get_component<engine::text>()->colour,
@@ -198,7 +229,7 @@ TEST_F(character_panel_test, the_sheet_shows_its_labels_buffs_and_the_views_of_e
 
   // The player: no interactions, no log, tasks, no pair; an immortal holds twice the poison.
   sp().is_chengxian = true;
-  press(row_of("林行舟"));
+  open_sheet("林行舟");
   EXPECT_EQ(label(6), "林行舟");
   EXPECT_EQ(label(7), "");
   EXPECT_EQ(label(20), "丹毒:0/40");
@@ -206,17 +237,17 @@ TEST_F(character_panel_test, the_sheet_shows_its_labels_buffs_and_the_views_of_e
   EXPECT_FALSE(tabs.at(3)->object().active_self());
   EXPECT_TRUE(tabs.at(5)->object().active_self());
   EXPECT_FALSE(people().fight_relaxe_buttons.at(0)->object().active_self());
-  press(tabs.at(5));
+  press_on_sheet(tabs.at(5));
   EXPECT_EQ(people().character_info_text->value, "当前未领取普通任务\n|----------------------|\n");
   p().this_deskills.clear();
-  press(people().character_more_info_button);
+  press_on_sheet(people().character_more_info_button);
   EXPECT_EQ(info_box(), "天赋:\n无\n可学习体术功法类型:\n" + p().return_body_art_skill_type());
   close_info_box();
 
   // A husband, for a woman.
   p().gender = game::gender_type::female;
   wife->gender = game::gender_type::male;
-  press(row_of("靖瑶"));
+  open_sheet("靖瑶");
   EXPECT_EQ(label(6), "靖瑶(丈夫)");
   EXPECT_FALSE(errors_logged()) << first_error();
 }
@@ -225,7 +256,7 @@ TEST_F(character_panel_test, skills_split_by_target_and_combat_values_come_from_
   const auto n = stranger("柳三娘", 5);
   n->skill.at(0)->target_type = game::skill::target_types::deskill;
   open_sheet("柳三娘");
-  press(people().base_character_info_buttons.at(0));
+  press_on_sheet(people().base_character_info_buttons.at(0));
   ASSERT_TRUE(people().character_skill_plane->active_self());
   EXPECT_EQ(people().character_deskill_skill_transform->child_count(), 1);
   EXPECT_EQ(people().character_skill_transform->child_count(), static_cast<int>(n->skill.size()) - 1);
@@ -238,26 +269,26 @@ TEST_F(character_panel_test, skills_split_by_target_and_combat_values_come_from_
   for (const int level : {levels, levels + 1}) {
     SCOPED_TRACE(level);
     top.level = level;
-    press(people().base_character_info_buttons.at(0));
+    press_on_sheet(people().base_character_info_buttons.at(0));
     press(people().character_skill_transform->child(0)->child(0)->get_component<engine::button>());
     const std::string expected = level > levels ? "(满级)" : "(3/" + std::to_string(top.level_up_exp.back()) + ")";
     EXPECT_NE(info_box().find(expected), std::string::npos) << info_box();
     close_info_box();
   }
 
-  press(people().base_character_info_buttons.at(1));
+  press_on_sheet(people().base_character_info_buttons.at(1));
   ASSERT_TRUE(people().character_info_plane1->active_self());
   const std::string& values = people().character_info_text->value;
   EXPECT_EQ(values.rfind("|-------" + n->_name() + "战斗数据--------|\n血量: ", 0), 0U) << values;
   n->fire_defense = 0.125f;
-  press(people().base_character_info_buttons.at(1));
+  press_on_sheet(people().base_character_info_buttons.at(1));
   const game::fight_character f(n, 0, true);
   EXPECT_NE(values.find("\n血量: " + game::fixed_text(f.hp, 1) + "\n"), std::string::npos) << values;
   EXPECT_NE(values.find("\n火属性抗性: " + game::fixed_text(f.fire_defense * 100.0f, 1) + "%\n土属性抗性: "), std::string::npos)
       << values;
 
   n->near_ac_list = {"柳三娘 在山间修炼"};
-  press(people().base_character_info_buttons.at(3));
+  press_on_sheet(people().base_character_info_buttons.at(3));
   EXPECT_EQ(people().character_info_text->value, "柳三娘\u00a0在山间修炼\n");
   EXPECT_FALSE(errors_logged()) << first_error();
 }
@@ -286,7 +317,7 @@ TEST_F(character_panel_test, invitation_and_marriage_open_just_above_their_thres
     } else {
       stranger("靖瑶", c.heart);
     }
-    if (people().character_plane->active_self()) press(people().character_button_all);
+    if (people().character_plane->active_self()) list_everyone();
     open_interactions("靖瑶");
     ASSERT_TRUE(people().character_jiaohu_plane->active_self());
     EXPECT_EQ(interaction_captions().front(), "赠送物品|10");
@@ -303,7 +334,7 @@ TEST_F(character_panel_test, no_marriage_for_the_same_gender_for_qiuji_or_while_
   open_interactions("秋姬");
   EXPECT_FALSE(offers("缔结婚约"));
   partner("靖瑶", 150, game::ids::partner::jingyao);
-  press(people().character_button_all);
+  list_everyone();
   open_interactions("靖瑶");
   ASSERT_TRUE(offers("缔结婚约"));
   press(interaction("缔结婚约"));
@@ -327,7 +358,7 @@ TEST_F(character_panel_test, an_attack_sets_the_heart_to_minus_20_whatever_it_wa
     close_events();
     sp().npcs.clear();
     const auto n = stranger("柳三娘", before);
-    if (people().character_plane->active_self()) press(people().character_button_all);
+    if (people().character_plane->active_self()) list_everyone();
     open_interactions("柳三娘");
     const int points = sp().ac_point;
     press(interaction("攻击|30"));
@@ -365,7 +396,7 @@ TEST_F(character_panel_test, a_healer_treats_the_light_wound_first_then_the_grav
   EXPECT_FALSE(n->contains_buff(game::ids::buff::qingshang));
   EXPECT_GT(n->heart_value, 10);
   EXPECT_TRUE(people().base_character_info_plane->active_self());
-  press(people().base_character_info_buttons.at(2));
+  press_on_sheet(people().base_character_info_buttons.at(2));
   EXPECT_TRUE(offers("治疗重伤|30"));
   press(interaction("治疗重伤|30"));
   EXPECT_FALSE(n->contains_buff(game::ids::buff::zhongshang));
@@ -385,10 +416,10 @@ TEST_F(character_panel_test, the_invited_thief_joins_and_offers_her_lesson_in_th
   EXPECT_EQ(n->ac_pool.at(0).id, 0);
   EXPECT_NE(message_log().find("对你的邀请欣然同意"), std::string::npos);
   // The row made before she joined still opens her sheet, now a partner's.
-  press(row_of("亦心"));
+  open_sheet("亦心");
   EXPECT_EQ(label(7), "【同伴】");
   EXPECT_TRUE(people().fight_relaxe_buttons.at(0)->object().active_self());
-  press(people().character_button_all);
+  list_everyone();
   EXPECT_EQ(row_names(), (std::vector<std::string>{"林行舟", "亦心"}));
   open_interactions("亦心");
   EXPECT_FALSE(offers("邀为同伴"));
@@ -409,7 +440,7 @@ TEST_F(character_panel_test, a_death_rebuilds_the_lists_without_the_dead) {
   EXPECT_FALSE(people().base_character_info_plane->active_self());
   EXPECT_EQ(row_names(), (std::vector<std::string>{"林行舟", "柳三娘"}));
   // The stale selection cannot be acted on.
-  press(people().base_character_info_buttons.at(2));
+  press_on_sheet(people().base_character_info_buttons.at(2));
   EXPECT_FALSE(people().character_jiaohu_plane->active_self());
   EXPECT_FALSE(errors_logged()) << first_error();
 }
@@ -430,7 +461,7 @@ TEST_F(character_panel_test, killing_an_attacked_character_rebuilds_the_lists_an
   EXPECT_EQ(label(10), "年龄:61");
   close_events();
   // Killed while another sheet is open: gone from the list, which is rebuilt at once.
-  press(row_of("柳三娘"));
+  open_sheet("柳三娘");
   serve({game::ids::event::jisha});
   EXPECT_TRUE(std::find(sp().npcs.begin(), sp().npcs.end(), foe) == sp().npcs.end());
   EXPECT_EQ(row_names(), (std::vector<std::string>{"林行舟", "柳三娘"}));
@@ -442,7 +473,7 @@ TEST_F(character_panel_test, every_view_of_the_sheet_has_a_way_back) {
   open_sheet("柳三娘");
   for (const int tab : {0, 1, 2, 3}) {
     SCOPED_TRACE(tab);
-    press(people().base_character_info_buttons.at(static_cast<std::size_t>(tab)));
+    press_on_sheet(people().base_character_info_buttons.at(static_cast<std::size_t>(tab)));
     const auto view = tab == 0 ? people().character_skill_plane
                       : tab == 2 ? people().character_jiaohu_plane
                                  : people().character_info_plane1;
@@ -450,6 +481,11 @@ TEST_F(character_panel_test, every_view_of_the_sheet_has_a_way_back) {
     press(view->child(view->child_count() - 1)->get_component<engine::button>());
     EXPECT_FALSE(view->active_self());
   }
+  // The sheet covers the list: its own way back leads to the list, whose close ends the panel.
+  EXPECT_TRUE(rt.check_input({engine::input_event::kind::click, people().character_all_close_button->object().id()}).has_value());
+  press(people().base_character_info_plane->find("close_base_character_info")->get_component<engine::button>());
+  EXPECT_FALSE(people().base_character_info_plane->active_self());
+  EXPECT_TRUE(people().character_plane->active_self());
   press(people().character_all_close_button);
   EXPECT_FALSE(people().character_plane->active_self());
   press(people().character_button);
@@ -590,11 +626,42 @@ TEST_F(gift_test, the_bag_tab_shows_the_characters_own_bag) {
   n->bag.clear();
   game::item::add_item_to_bag(*n, 5, game::item_type::wupin, 2);
   open_sheet("柳三娘");
-  press(people().base_character_info_buttons.at(4));
+  press_on_sheet(people().base_character_info_buttons.at(4));
   game::bag_panel& bag = panel<game::bag_panel>();
   ASSERT_TRUE(bag.bag_plane->active_self());
   ASSERT_EQ(bag.item_transform->child_count(), 1);
   EXPECT_EQ(bag.item_transform->child(0)->child(0)->get_component<engine::text>()->value, n->bag.at(0)->_name());
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(gift_test, opening_a_bag_forgets_the_item_chosen_in_another_characters_bag) {
+  const auto n = stranger("柳三娘", 10);
+  n->bag.clear();
+  game::item::add_item_to_bag(*n, 5, game::item_type::wupin, 2);
+  p().bag.clear();
+  game::item::add_item_to_bag(p(), 3, game::item_type::lingbao, 1);
+  game::bag_panel& bag = panel<game::bag_panel>();
+  const auto captioned = [&bag](const std::string& words) {
+    int count = 0;
+    for (const auto& label : bag.bag_plane->get_components_in_children<engine::text>(true)) count += label->value == words;
+    return count;
+  };
+  open_sheet("柳三娘");
+  press_on_sheet(people().base_character_info_buttons.at(4));
+  press(bag.item_transform->child(0)->get_component<engine::button>());
+  ASSERT_TRUE(bag.bag_item_info_plane->active_self());
+  EXPECT_EQ(captioned("关闭"), 1) << "the bag has one way out, the detail its own other one";
+  EXPECT_EQ(captioned("收起"), 1);
+  press(bag.bag_plane->find("close_bag_button")->get_component<engine::button>());
+  press(people().base_character_info_plane->find("close_base_character_info")->get_component<engine::button>());
+
+  open_sheet(p().name.value());
+  press_on_sheet(people().base_character_info_buttons.at(4));
+  ASSERT_TRUE(bag.bag_plane->active_self());
+  EXPECT_FALSE(bag.bag_item_info_plane->active_self());
+  EXPECT_EQ(bag.now_select_bag_item, nullptr);
+  press(bag.item_transform->child(0)->get_component<engine::button>());
+  EXPECT_EQ(bag.now_select_bag_item, p().bag.at(0));
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 

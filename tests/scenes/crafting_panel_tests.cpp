@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/text.hpp"
 #include "panels/bag_panel.hpp"
 #include "panels/crafting_panels.hpp"
@@ -60,6 +61,13 @@ TEST_F(crafting, the_old_raincoat_comes_with_its_ammunition_and_takes_its_ingred
   EXPECT_EQ(ingredient_text(row(at), 0),
             "<color=#6cc96e>青灵草</color>\n<color=#e48572>0</color>/<color=#595053>3</color>");
   EXPECT_EQ(ingredient_text(row(at), 4), "") << "the unused labels stay empty";
+  EXPECT_FALSE(row(at)->child(3)->child(4)->active_self()) << "and take no room";
+  // On a phone's width the recipe is read top down, its ingredients three to a line.
+  EXPECT_EQ(row(at)->get_component<engine::layout>()->arrange, engine::layout::kind::column);
+  const auto grid = row(at)->child(3)->get_component<engine::layout>();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->arrange, engine::layout::kind::grid);
+  EXPECT_EQ(grid->columns, 3);
   craft(at);
   EXPECT_EQ(recipes().tips->value, "制作<color=#84837F>雷火蓑衣</color>材料不足");
   EXPECT_TRUE(p().bag.empty());

@@ -8,6 +8,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_blocker.hpp"
 #include "panels/alchemy_panel.hpp"
+#include "panels/character_panel.hpp"
 #include "panels/crafting_panels.hpp"
 #include "panels/selling_panels.hpp"
 #include "panels/travel_panels.hpp"
@@ -20,6 +21,12 @@ namespace {
 struct panel_cover : game_scene_test::game_scene_fixture {
   game::travel_panels& travel() const { return panel<game::travel_panels>(); }
   game::crafting_panels& forge() const { return panel<game::crafting_panels>(); }
+  game::character_panel& people() const { return panel<game::character_panel>(); }
+  // The player's own sheet, from the first row of the character list.
+  void open_own_sheet() {
+    press(people().character_button);
+    press(people().character_transform->child(0)->get_component<engine::button>());
+  }
 
   // Whether a click on the control would be taken, as the page and the driver ask it.
   bool pressable(const engine::ref<engine::button>& control) const {
@@ -97,6 +104,26 @@ const std::vector<cover_case>& cover_cases() {
       {"the year's question", [](panel_cover& t) { t.press(t.ui().next_time_button); },
        [](panel_cover& t) { return t.ui().next_time_ask_plane; }, next_year,
        [](panel_cover& t) { return panel_cover::button_on(t.ui().next_time_ask_plane, "answers/cancel"); }},
+      {"a character's sheet", [](panel_cover& t) { t.open_own_sheet(); },
+       [](panel_cover& t) { return t.people().base_character_info_plane; },
+       [](panel_cover& t) { return t.people().character_all_close_button; },
+       [](panel_cover& t) { return panel_cover::button_on(t.people().base_character_info_plane, "close_base_character_info"); }},
+      {"the sheet's skills",
+       [](panel_cover& t) {
+         t.open_own_sheet();
+         t.press(t.people().base_character_info_buttons.at(0));
+       },
+       [](panel_cover& t) { return t.people().character_skill_plane; },
+       [](panel_cover& t) { return t.people().base_character_info_buttons.at(1); },
+       [](panel_cover& t) { return panel_cover::button_on(t.people().character_skill_plane, "close_character_skill"); }},
+      {"the sheet's fight figures",
+       [](panel_cover& t) {
+         t.open_own_sheet();
+         t.press(t.people().base_character_info_buttons.at(1));
+       },
+       [](panel_cover& t) { return t.people().character_info_plane1; },
+       [](panel_cover& t) { return t.people().base_character_info_buttons.at(0); },
+       [](panel_cover& t) { return panel_cover::button_on(t.people().character_info_plane1, "close_character_info"); }},
       {"the furnace", [](panel_cover& t) { show(t.panel<game::alchemy_panel>().liandan_plane); },
        [](panel_cover& t) { return t.panel<game::alchemy_panel>().liandan_plane; }, next_year,
        [](panel_cover& t) { return t.panel<game::alchemy_panel>().close_liandan_button; }},
@@ -124,13 +151,15 @@ TEST_F(panel_cover, each_panel_over_the_screen_covers_what_lies_under_it_and_its
     EXPECT_EQ(sp().now_place, place);
     EXPECT_EQ(sp().now_stay_zhouname, region);
     // What the case opened on the way is closed again, leaving the main screen free.
-    for (const auto& under : {travel().small_map_plane, forge().all_creat_item_plane}) {
+    for (const auto& under : {travel().small_map_plane, forge().all_creat_item_plane, people().base_character_info_plane}) {
       if (under->active_self() && under != plane) {
         const auto out = under == travel().small_map_plane ? back_row()
-                                                           : button_on(under, "close_all_creat_item_button");
+                         : under == forge().all_creat_item_plane ? button_on(under, "close_all_creat_item_button")
+                                                                 : button_on(under, "close_base_character_info");
         press(out);
       }
     }
+    if (people().character_plane->active_self()) press(people().character_all_close_button);
     EXPECT_TRUE(pressable(ui().next_time_button));
     EXPECT_FALSE(errors_logged()) << first_error();
   }
