@@ -127,6 +127,8 @@ void add_ad_plane(engine::game_object& root, main_manager& m) {
   auto bar = plane->add_child("ad_process_slider")->add_component<engine::slider>();
   bar->max_value = 20;
   bar->whole_numbers = true;
+  // It shows the day's adverts watched; a person cannot move it.
+  bar->interactable = false;
   m.ad_process_slider = bar;
   auto chests = plane->add_child("ad_chests");
   chests->add_component<engine::layout>()->arrange = engine::layout::kind::row;
