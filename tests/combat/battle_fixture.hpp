@@ -87,4 +87,23 @@ struct battle_fixture : world_test::world_fixture {
   }
 };
 
+// A battle whose first fighter, `actor`, acts on its side 0. Defences are 0 and hp plenty, so a
+// hit deals what it is given.
+struct acting_fixture : battle_fixture {
+  std::shared_ptr<game::fight_character> actor;
+
+  void SetUp() override {
+    battle_fixture::SetUp();
+    actor = enlist(record(100, 100, game::element::gold), 0);
+    battle().now_select_index = 0;
+    plain(*actor);
+  }
+
+  static void plain(game::fight_character& f) {
+    f.strong_defense = 0;
+    f.body_art_defense = 0;
+    f.hp = f.max_hp = 100000;
+  }
+};
+
 }  // namespace combat_test

@@ -20,21 +20,7 @@ namespace sk = game::ids::skill;
 
 // The actor stands first and acts; its foes follow. Defences are 0 and hp plenty, so a hit deals
 // what it is given.
-struct resolver : battle_fixture {
-  std::shared_ptr<fight_character> actor;
-
-  void SetUp() override {
-    battle_fixture::SetUp();
-    actor = enlist(record(100, 100, element::gold), 0);
-    battle().now_select_index = 0;
-    plain(*actor);
-  }
-
-  static void plain(fight_character& f) {
-    f.strong_defense = 0;
-    f.body_art_defense = 0;
-    f.hp = f.max_hp = 100000;
-  }
+struct resolver : combat_test::acting_fixture {
   std::shared_ptr<fight_character> foe() {
     auto f = enlist(record(100, 100, element::gold), 1);
     plain(*f);

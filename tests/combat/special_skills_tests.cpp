@@ -25,14 +25,9 @@ using ::testing::HasSubstr;
 
 namespace sk = game::ids::skill;
 
-struct special : battle_fixture {
-  std::shared_ptr<fight_character> actor;
-
+struct special : combat_test::acting_fixture {
   void SetUp() override {
-    battle_fixture::SetUp();
-    actor = enlist(record(100, 100, element::gold), 0);
-    battle().now_select_index = 0;
-    plain(*actor);
+    acting_fixture::SetUp();
     actor->strong_attack = 200;
     actor->body_art_attack = 100;
     actor->glod = 40;
@@ -42,11 +37,6 @@ struct special : battle_fixture {
     actor->ground = 80;
   }
 
-  static void plain(fight_character& f) {
-    f.strong_defense = 0;
-    f.body_art_defense = 0;
-    f.hp = f.max_hp = 100000;
-  }
   std::shared_ptr<fight_character> foe(int team = 1) {
     auto f = enlist(record(100, 100, element::gold), team);
     plain(*f);
