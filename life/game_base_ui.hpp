@@ -164,7 +164,7 @@ public:
   screen_hook<const player&> on_character_died;
   // The main player used an item from a bag: the bag list shows that bag again with all kinds and
   // the detail panel closes.
-  screen_hook<const player&> on_item_used;
+  screen_hook<player&> on_item_used;
   // Reading the pill book (丹书残卷) opens the pill-book panel; reading the ghost handbook opens it.
   screen_hook<> on_open_danshucanjuan;
   screen_hook<> on_open_guizutujian;

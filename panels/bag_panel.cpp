@@ -154,6 +154,11 @@ void bag_panel::start() { bag_ui_start(); }
 
 void bag_panel::bag_ui_start() {
   const auto panel = self<bag_panel>();
+  // After the main player used an item the bag shows that bag with all kinds and the detail closes.
+  ui().on_item_used.add([panel](player& user) {
+    panel->display_item(user.bag, {}, false);
+    panel->bag_item_info_plane->set_active(false);
+  });
   keep_in_step(bag_area_slider, bag_area_rect);
   for (int k = 0; k < tab_count; ++k) {
     checked_at(big_type_button, k)->on_click.add_listener([panel, k] { panel->big_type_button_click(k); });
@@ -313,9 +318,8 @@ void bag_panel::use_now_select_bag_item() {
     main_manager::global_tips("物品数量不足", 0);
     return;
   }
+  // The rules announce the use (on_item_used), and the bag shows itself again from that.
   screen.use_item(hero, *stack, n);
-  display_item(hero.bag, {}, false);
-  bag_item_info_plane->set_active(false);
 }
 
 }  // namespace game

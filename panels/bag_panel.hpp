@@ -46,8 +46,6 @@ public:
   int bag_gongfamode = 0;
   // The item shown in the bag's detail panel.
   std::shared_ptr<item> now_select_bag_item;
-  // The log text built while an item is used.
-  std::string use_item_event_info;
 
   void build_on_canvas(engine::game_object& canvas) override;
   void start() override;
