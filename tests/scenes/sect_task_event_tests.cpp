@@ -373,11 +373,13 @@ TEST_F(sect_tasks, held_ghosts_and_charm_guard_the_attempt) {
     int rank;
     int meishu;
     std::vector<int> ghosts;
+    int sword_arts;  // body-art techniques of the sword, beside one of the fist
     float chance;
   } cases[] = {
-      {"ghosts 1, 2, 5", team_type::wangui, 1, 0, {1, 2, 5}, 0.39f},
-      {"charm 40 at rank 3", team_type::hehuan, 3, 40, {}, 0.2f},
-      {"charm 80 at rank 3", team_type::hehuan, 3, 80, {}, 0.5f},
+      {"ghosts 1, 2, 5", team_type::wangui, 1, 0, {1, 2, 5}, 0, 0.39f},
+      {"charm 40 at rank 3", team_type::hehuan, 3, 40, {}, 0, 0.2f},
+      {"charm 80 at rank 3", team_type::hehuan, 3, 80, {}, 0, 0.5f},
+      {"two sword arts", team_type::jianyi, 1, 0, {}, 2, 0.3f},
   };
   for (const auto& c : cases) {
     for (const float draw : {c.chance + 0.005f, c.chance - 0.005f}) {
@@ -387,6 +389,14 @@ TEST_F(sect_tasks, held_ghosts_and_charm_guard_the_attempt) {
       p().change_jingjie(c.sect, c.rank);
       realm(c.sect).meishu = c.meishu;
       for (const int level : c.ghosts) hold_ghost(level);
+      std::erase_if(p().skill, [](const auto& known) { return known->id >= 1000; });
+      for (int k = 0; k <= c.sword_arts; ++k) {
+        auto art = std::make_shared<game::skill>();
+        art->id = 1000 + k;
+        art->pain_type = game::skill::pain_types::body_art;
+        art->skill_small_type = k == 0 ? 1 : 0;
+        p().skill.push_back(art);
+      }
       sp().jingjie_up_pro = 0.0f;
       sp().jingjie_cd = 0;
       engine::random::script_floats({draw});
