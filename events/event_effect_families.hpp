@@ -38,6 +38,9 @@ void add_battle_effects(event_effect_table& table);
 // Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).
 // It comes after the battles: the summoning takes over the preparing of its own fight.
 void add_godhood_effects(event_effect_table& table);
+// The sect's task board, delivering and abandoning, the bureau's ordinary task, and the
+// breakthroughs of free cultivators and of sect members (sect_task_events.cpp).
+void add_sect_task_effects(event_effect_table& table);
 
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);

@@ -166,7 +166,7 @@ void team_panel::build_member_view() {
   const auto realm = hero.find_jingjie(own);
   const bool breaks_through = own == team_type::fengu || own == team_type::hehuan || own == team_type::shanhai ||
                               own == team_type::wangui || own == team_type::jianyi || own == team_type::shiyue;
-  // TODO(stub): the breakthrough event opens with its content only; its effect is not built yet.
+  // The check of the breakthrough: it says what the sect asks and, when all is met, leads on to the attempt.
   if (realm && realm->rank <= breakthrough_top_rank && breaks_through) {
     add_action(fixed, priced("境界突破", sect_breakthrough_cost), sect_breakthrough_cost,
                ids::sect::jingjie_tupo, true);

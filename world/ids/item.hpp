@@ -106,6 +106,14 @@ inline constexpr item_id qingchan_gu{item_type::poisonous_insects, 2};
 inline constexpr item_id jinsi_gu{item_type::poisonous_insects, 3};
 }  // namespace item::poisonous_insects
 
+namespace item::fire {
+// The fires that a fengu member's breakthroughs put into the sect shop.
+inline constexpr item_id yinghuo{item_type::fire, 0};
+inline constexpr item_id qingyan{item_type::fire, 1};
+inline constexpr item_id jiuyou_minghuo{item_type::fire, 2};
+inline constexpr item_id taiyang_zhenhuo{item_type::fire, 3};
+}  // namespace item::fire
+
 namespace item::zhuangbei {
 inline constexpr item_id liexiao_qiang{item_type::zhuangbei, 0};
 inline constexpr item_id tiegu_quantao{item_type::zhuangbei, 1};
@@ -249,6 +257,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi, item::lingbao::jingyao_yiwu,
     item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
     item::lingbao::tu_lingshi, item::gongfa::xuanming_shuijing, item::gongfa::yinyang_nizhuan,
-    item::gongfa::fengxing_jue, item::lingbao::xuan_bing}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs);
+    item::gongfa::fengxing_jue, item::lingbao::xuan_bing}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs,
+    std::array{item::fire::yinghuo, item::fire::qingyan, item::fire::jiuyou_minghuo, item::fire::taiyang_zhenhuo});
 
 }  // namespace game::ids
