@@ -38,6 +38,10 @@ void add_battle_effects(event_effect_table& table);
 // Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).
 // It comes after the battles: the summoning takes over the preparing of its own fight.
 void add_godhood_effects(event_effect_table& table);
+// A sect's daily life: shops, library, gu box, the bureau, the fengu offerings, the wangui chores,
+// the hehuan practice and the jianyi lectures (sect_life_events.cpp). It comes after the battles:
+// the fengu hunt words its own fight.
+void add_sect_life_effects(event_effect_table& table);
 
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);
