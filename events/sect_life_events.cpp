@@ -51,10 +51,10 @@ bool in_bureau(const player& p) { return p.team.teamtype == team_type::shanhai; 
 
 bool is(const item& good, ids::item_id what) { return good.item_Type == what.kind && good.id == what.id; }
 
-// Whether a season timer still waits to queue event id.
+// Whether a season timer still waits to queue event id; a fired one (below 0) does not.
 bool has_season_timer(const special_value& sp, int id) {
   return std::any_of(sp.season_timing_list.begin(), sp.season_timing_list.end(),
-                     [id](const std::shared_ptr<season_timing_event>& t) { return t && t->add_event == id; });
+                     [id](const std::shared_ptr<season_timing_event>& t) { return t && t->add_event == id && t->timing >= 0; });
 }
 
 // A year timer of the sect's duties, unless one already waits: a continued life shows the event

@@ -359,11 +359,16 @@ TEST_F(sect_life, the_salary_is_paid_to_a_member_every_spring_and_missed_by_a_fo
   EXPECT_EQ(sp().season_timing_list.front()->add_event, ev::shanhai_chunji_dianmao);
   close_all();
 
+  // Shown again with its timer still waiting (a continued life): one salary a year all the same.
+  serve({ev::shanhai_chunji_dianmao});
+  EXPECT_EQ(sp().season_timing_list.size(), 1u);
+  close_all();
+
   p().change_team(team_type::none);
   sp().season_timing_list.clear();
   serve({ev::shanhai_chunji_dianmao});
   EXPECT_EQ(text(), "你突然怀念起之前在山海司的那段时光。");
-  EXPECT_EQ(p().money, money + 15);
+  EXPECT_EQ(p().money, money + 30);
   EXPECT_THAT(sp().season_timing_list, IsEmpty());
 }
 
