@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -70,10 +71,14 @@ void pick_herb_share(event_system& panel) {
   answers_write(&special_value::get_liandan_material_num, shares)(panel);
 }
 
-// A target of the hehuan sect's practice, from the world's list of those open to it.
+// A target of the hehuan sect's practice, from the world's list of those open to it. Only the
+// kinds 1 to 4 have an answer, so the others are left out here too.
 void pick_hehuan_target(event_system& panel) {
   const auto& targets = checked(panel.sp).hehuan_caiyinbuyang_pool;
-  if (targets) bind_each_entry(panel, *targets, &special_value::now_select_hehuan_target);
+  if (!targets) return;
+  std::vector<int> offered;
+  std::copy_if(targets->begin(), targets->end(), std::back_inserter(offered), [](int kind) { return kind >= 1 && kind <= 4; });
+  bind_each_entry(panel, offered, &special_value::now_select_hehuan_target);
 }
 
 // A sect task, while none is running: the task of that entry of the sect's list, and the entry

@@ -41,6 +41,10 @@ void add_godhood_effects(event_effect_table& table);
 // The sect's task board, delivering and abandoning, the bureau's ordinary task, and the
 // breakthroughs of free cultivators and of sect members (sect_task_events.cpp).
 void add_sect_task_effects(event_effect_table& table);
+// A sect's daily life: shops, library, gu box, the bureau, the fengu offerings, the wangui chores,
+// the hehuan practice and the jianyi lectures (sect_life_events.cpp). It comes after the battles:
+// the fengu hunt words its own fight.
+void add_sect_life_effects(event_effect_table& table);
 
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);

@@ -18,6 +18,7 @@ void install_event_effects() {
     add_battle_effects(effects);
     add_godhood_effects(effects);
     add_sect_task_effects(effects);
+    add_sect_life_effects(effects);
     answer_binders& answers = all_answer_binders();
     add_choice_answer_binders(answers);
     add_service_answer_binders(answers);

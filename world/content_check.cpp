@@ -32,6 +32,7 @@
 #include "world/ids/nature.hpp"
 #include "world/ids/place.hpp"
 #include "world/ids/rebirth_level.hpp"
+#include "world/ids/sect_life.hpp"
 #include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
@@ -393,6 +394,7 @@ private:
   void check_named_ids() {
     expect_numbered(event_asset_, events_, ids::all_events, {"event", "an event"});
     expect_numbered(event_asset_, events_, ids::all_fights, {"fight", "a fight, whose event prepares it"});
+    expect_numbered(event_asset_, events_, ids::all_sect_life_events, {"sect_life", "an event of sect life"});
     expect_numbered(skill_asset_, skills_, ids::all_skills, {"skill", "a skill"});
     if (!traits_unreadable_) {
       for (int id : ids::all_deskills) expect_named(trait_files, id, trait_files_.count(id) > 0, {"deskill", "a trait"});

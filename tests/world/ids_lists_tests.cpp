@@ -35,6 +35,7 @@
 #include "world/ids/place.hpp"
 #include "world/ids/rebirth_level.hpp"
 #include "world/ids/sect.hpp"
+#include "world/ids/sect_life.hpp"
 #include "world/ids/skill.hpp"
 
 // The content check walks the list that each header of world/ids/ ends with, so a constant left
@@ -226,6 +227,7 @@ const std::vector<kind_case>& kinds() {
       {"fight.hpp", "all_fights", compiled(ids::all_fights), {}},
       {"cultivation.hpp", "all_cultivation_events", compiled(ids::all_cultivation_events), {}},
       {"sect.hpp", "all_sect_events", compiled(ids::all_sect_events), {}},
+      {"sect_life.hpp", "all_sect_life_events", compiled(ids::all_sect_life_events), {}},
       {"buff.hpp", "all_buffs", compiled(ids::all_buffs), {}},
       {"skill.hpp", "all_skills", compiled(ids::all_skills), {}},
       {"course.hpp", "all_courses", compiled(ids::all_courses), {}},

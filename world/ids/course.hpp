@@ -22,6 +22,8 @@ inline constexpr int suanming = 13;
 inline constexpr int chengnian = 0;
 // The first autosave.
 inline constexpr int auto_save = 5;
+// The world disaster's notice: a hard fight that the text of an event warns of.
+inline constexpr int qiyu = 11;
 // The four guardians.
 inline constexpr int sixiang = 9;
 // The first pill taken, and the first item used from the bag.
@@ -32,7 +34,7 @@ inline constexpr int wupin = 4;
 // Every tutorial above, which the content check finds in the tutorial asset.
 inline constexpr std::array all_courses = {
     course::xingdongli, course::shijian_xuanze, course::xuanshang, course::skill_exp, course::jianyi,
-    course::jianyi_effect, course::suanming, course::chengnian, course::auto_save, course::sixiang,
+    course::jianyi_effect, course::suanming, course::qiyu, course::chengnian, course::auto_save, course::sixiang,
     course::danyao, course::wupin};
 
 }  // namespace game::ids

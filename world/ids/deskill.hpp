@@ -61,6 +61,8 @@ inline constexpr int baibing_buqin = 36;
 // 清心寡欲: no charm art is offered; in battle (怜香惜玉) hits on the same sex are harder, on the
 // other weaker.
 inline constexpr int qingxin_guayu = 40;
+// 木偶之心: the fengu god answers twice as often to its offerings.
+inline constexpr int muou_zhixin = 29;
 // 悟性过人: skill and life-skill experience a fifth more.
 inline constexpr int wuxing_kuai = 45;
 
@@ -139,7 +141,7 @@ inline constexpr std::array all_deskills = {
     deskill::wushen, deskill::shihuangzhe, deskill::miaoshou_tiancheng, deskill::jingu_chidun, deskill::jingmai_jinduan,
     deskill::buxi_bingge, deskill::duanshou, deskill::muling_zhiti, deskill::tianzong_qicai, deskill::linghui,
     deskill::wuchi, deskill::yueshi, deskill::paimai_changke, deskill::jingli_chongpei, deskill::tiruo_duobing, deskill::juedai_fenghua,
-    deskill::shanhai_shijia, deskill::moluo_shitu, deskill::baibing_buqin, deskill::qingxin_guayu, deskill::wuxing_kuai,
+    deskill::shanhai_shijia, deskill::moluo_shitu, deskill::baibing_buqin, deskill::qingxin_guayu, deskill::muou_zhixin, deskill::wuxing_kuai,
     deskill::zhuwang_zhizi, deskill::zhanchang_xianfeng, deskill::shiyao_zhe, deskill::qingdeng_dushou,
     deskill::tizhi_xuruo, deskill::chixuedie_zhu, deskill::tiegu, deskill::huaxing_dayao, deskill::guomu_buwang,
     deskill::chuanyuezhe, deskill::zhuanshi_xianren, deskill::miaoshou_kongkong, deskill::linghu_xuemai, deskill::manli,

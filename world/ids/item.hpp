@@ -163,6 +163,8 @@ inline constexpr item_id zhuque_lihuo_deng{item_type::god_item, 2};
 namespace item::lingbao {
 // Spirit materials with an effect when used; the rest are only ingredients.
 inline constexpr item_id qingling_cao{item_type::lingbao, 0};
+// The herb a rich target of the hehuan practice gives instead of a handful of 青灵草.
+inline constexpr item_id bainian_lingzhi{item_type::lingbao, 24};
 inline constexpr item_id jiaoren_linpian{item_type::lingbao, 16};
 inline constexpr item_id fengyao_shi{item_type::lingbao, 30};
 // What 靖瑶 leaves in the player's hands when she falls to 凡正阳.
@@ -214,6 +216,8 @@ inline constexpr item_id gengjin_jianjue{item_type::gongfa, 0};
 // The two books that only the first auction of a life offers.
 inline constexpr item_id guanxing_shu{item_type::gongfa, 6};
 inline constexpr item_id yuhuo_rumen{item_type::gongfa, 7};
+// The book of the wangui shop that unlocks the melding of ghosts, the first time it is bought.
+inline constexpr item_id ronggui_shu{item_type::gongfa, 9};
 // The books the battle stories hand over: the fifth garuda's, the dark heart's, and its wind one.
 inline constexpr item_id xuanming_shuijing{item_type::gongfa, 28};
 inline constexpr item_id yinyang_nizhuan{item_type::gongfa, 29};
@@ -250,7 +254,7 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::fight_item::chuanyun_zhen, item::fight_item::jinchuang_yao, item::fight_item::wudu_leiwan,
     item::fight_item::pojian_fu, item::pojun_qiang_tuzhi, item::ruyi_zhu, item::fenghuang_gu, item::liyang_neidan,
     item::fenghuang_changyu, item::jiao_zhu, item::gongfa::gengjin_jianjue, item::gongfa::guanxing_shu,
-    item::gongfa::yuhuo_rumen, item::wupin::miyao_jing, item::wupin::shanhai_gongji_da,
+    item::gongfa::yuhuo_rumen, item::gongfa::ronggui_shu, item::lingbao::bainian_lingzhi, item::wupin::miyao_jing, item::wupin::shanhai_gongji_da,
     item::wupin::shanhai_gongji_xiao, item::wupin::xiang_lu, item::wupin::guizu_tujian, item::wupin::zhaohun_fan,
     item::wupin::xuantie_jianpei, item::wupin::yugu_bailu, item::zhuangbei::jiu_suoyi, item::huochong_danyao::tiesha_dan,
     item::god_item::zhuque_lihuo_deng, item::zhuangbei::chiling_pao,
