@@ -26,7 +26,6 @@
 #include "world/ids/fight.hpp"
 #include "world/ids/item.hpp"
 #include "world/ids/place.hpp"
-#include "world/ids/trade_and_exploration.hpp"
 #include "world/int_conversion.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
@@ -233,7 +232,12 @@ void gather(event_system& panel, event_talk& shown, const find_row& row) {
   item::add_item_to_bag(checked(panel.p), found->id, item_type::lingbao, count);
 }
 
-std::vector<int> ids_of(const auto& list) { return std::vector<int>(list.begin(), list.end()); }
+template <std::size_t N>
+std::vector<int> ids_of(const std::array<ids::item_id, N>& list) {
+  std::vector<int> found;
+  for (const ids::item_id& named : list) found.push_back(named.id);
+  return found;
+}
 
 // ---- The kun's carcass.
 
@@ -249,7 +253,8 @@ void kun_carcass(event_system& panel, event_talk& shown) {
     harvest.push_back(pool.at(static_cast<std::size_t>(at)));
     pool.erase(pool.begin() + at);
   }
-  const int robe = ids::item::lingbao::kun_zhuangbei;
+  // The one entry of the harvest that is a piece to wear, not a material.
+  const int robe = ids::item::zhuangbei::chiling_pao.id;
   if (world.kun_timer == 1) {
     if (const auto at = std::find(pool.begin(), pool.end(), robe); at != pool.end()) {
       harvest.push_back(robe);

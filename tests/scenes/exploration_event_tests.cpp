@@ -13,6 +13,7 @@
 #include "world/event_acdata.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
+#include "world/task.hpp"
 #include "world/text_format.hpp"
 
 namespace {
@@ -512,6 +513,95 @@ TEST_F(exploration, the_disaster_reward_is_picked_once_at_its_rank) {
   EXPECT_EQ(held(17, item_type::danyao), 2);
   EXPECT_TRUE(seen("你领取了平定蝗灾的奖励:" + pill->_name() + "*2"));
   EXPECT_FALSE(picker.ordinary_select_item_plane->active_self());
+}
+
+// ---- Place events.
+
+TEST_F(exploration, a_gathering_in_the_depths_counts_toward_the_peach_spring) {
+  sp().taohuayuan_timer = 0;
+  serve({462});
+  ASSERT_FALSE(errors_logged()) << first_error();
+  EXPECT_EQ(sp().taohuayuan_timer, 1);
+  bool found = false;
+  for (const int id : {3, 8, 11}) {
+    const auto herb = item::get_item_list(item_type::lingbao).value().at(static_cast<std::size_t>(id));
+    const int count = held(id, item_type::lingbao);
+    if (count == 0) continue;
+    found = true;
+    EXPECT_LT(count, 18 - 3 * static_cast<int>(herb->rank));
+    EXPECT_THAT(text(), HasSubstr("收获:" + herb->_name() + "*" + std::to_string(count)));
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(exploration, the_bureau_opens_the_outer_places_and_its_tasks) {
+  sp().yuezhou_map.clear();
+  sp().qizhou_map.clear();
+  sp().lanzhou_map.clear();
+  serve({397});
+  EXPECT_THAT(sp().yuezhou_map, ElementsAre(2));
+  EXPECT_THAT(sp().qizhou_map, ElementsAre(9));
+  EXPECT_THAT(sp().lanzhou_map, ElementsAre(10));
+  EXPECT_TRUE(seen("解锁新地图:启州——炽热之墟"));
+  const auto& capital = sp().area_maps.at(0);
+  const auto hq = std::find_if(capital.begin(), capital.end(), [](const auto& a) { return a.name == "山海司本部"; });
+  ASSERT_NE(hq, capital.end());
+  EXPECT_EQ(hq->event_id, 458);
+  EXPECT_EQ(hq->point, 10);
+  close_all();
+
+  // The tree demon delivered: the depths open and the first hunting task is done.
+  auto hunt = std::make_shared<game::task>();
+  hunt->small_type = 0;
+  auto other = std::make_shared<game::task>();
+  other->small_type = 1;
+  sp().ordinary_task_list = {other, hunt};
+  p().money = 0;
+  serve({461});
+  EXPECT_THAT(sp().yuezhou_map, Contains(3));
+  ASSERT_EQ(sp().ordinary_task_list.size(), 1u);
+  EXPECT_EQ(sp().ordinary_task_list.front(), other);
+  EXPECT_EQ(p().money, 5);
+  EXPECT_TRUE(item::check_have_danyao_item(p().bag, 1, item_type::danyao, game::item_rank::blue));
+}
+
+TEST_F(exploration, the_disaster_task_is_refused_to_the_bureau_and_cursed_for_the_locusts) {
+  sp().world_nd.name = "蝗灾";
+  sp().world_nd.type = game::nature_disaster_type::huangzai;
+  sp().area_maps.at(0).emplace_back("紧急榜文", 435, 10);
+  p().team.teamtype = game::team_type::shanhai;
+  serve({406});
+  EXPECT_EQ(text(), "但是你作为山海司的人员被禁止参加这种任务");
+  EXPECT_FALSE(sp().world_nd.is_task);
+  close_all();
+
+  p().team.teamtype = game::team_type::none;
+  serve({406});
+  EXPECT_THAT(text(), HasSubstr("你毅然决然的承接了平定蝗灾的任务"));
+  EXPECT_THAT(text(), HasSubstr("(获得万象匣*1)"));
+  EXPECT_EQ(held(18, item_type::wupin), 1);
+  EXPECT_TRUE(p().contains_buff(9));
+  EXPECT_TRUE(sp().world_nd.is_task);
+  EXPECT_FALSE(game::event_acdata::contains(sp().area_maps.at(0), "紧急榜文"));
+}
+
+TEST_F(exploration, the_peach_spring_opens_and_takes_the_player_there) {
+  sp().yuezhou_map.clear();
+  serve({79});
+  answer("循着花香走进桃林");
+  ASSERT_FALSE(errors_logged()) << first_error();
+  EXPECT_EQ(only_panel().event_id, 81);
+  EXPECT_THAT(sp().yuezhou_map, ElementsAre(17));
+  EXPECT_EQ(sp().now_place, 17);
+  EXPECT_TRUE(seen("解锁新地图:月州——桃花源"));
+}
+
+TEST_F(exploration, the_shapes_on_the_isle_are_seen_once) {
+  game::event_acdata::add(sp().area_maps.at(5), "前面似乎有人影", 575, 30);
+  serve({575});
+  ASSERT_FALSE(errors_logged()) << first_error();
+  EXPECT_FALSE(game::event_acdata::contains(sp().area_maps.at(5), "前面似乎有人影"));
+  EXPECT_FALSE(ui().enemys.empty());
 }
 
 }  // namespace
