@@ -46,6 +46,13 @@ void add_sect_task_effects(event_effect_table& table);
 // the fengu hunt words its own fight.
 void add_sect_life_effects(event_effect_table& table);
 
+// The luck roll's finds, exploration and its chain, gathering, the kun's carcass and the place
+// events that open places (exploration_events.cpp).
+void add_exploration_effects(event_effect_table& table);
+// The auction, the gambling house, the cloud city's shops, the sword plaques and the disaster's
+// reward (trade_events.cpp).
+void add_trade_effects(event_effect_table& table);
+
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);
 // Answers that pay for a small service and queue what it gave (answer_service_handlers.cpp).

@@ -19,6 +19,8 @@ void install_event_effects() {
     add_godhood_effects(effects);
     add_sect_task_effects(effects);
     add_sect_life_effects(effects);
+    add_exploration_effects(effects);
+    add_trade_effects(effects);
     answer_binders& answers = all_answer_binders();
     add_choice_answer_binders(answers);
     add_service_answer_binders(answers);

@@ -191,9 +191,10 @@ TEST_F(answer_handlers, a_page_past_a_shrunken_pool_only_leads_back) {
 }
 
 TEST_F(answer_handlers, the_inn_rests_the_guest_or_drugs_him) {
+  // The inn notes its own kind when it is shown; the kind is then set as the handler should see it.
   auto stay = [&](int value) {
-    sp().event_ordinary_value1 = value;
     serve({408});
+    sp().event_ordinary_value1 = value;
     answer(0);
   };
   stay(0);

@@ -319,6 +319,59 @@ inline constexpr int neidan_didian = 481;
 inline constexpr int queued_run = 322;
 }  // namespace new_life::event
 
+namespace event {
+// ---- Trade, games of chance and exploration.
+// The sword plaques of 万剑池: the pool lists the swords, the plaque tells of the one picked.
+inline constexpr int wanjian_mupai = 65;
+// The ballad and the map that lead to 桃花源.
+inline constexpr int taohuayuan_geyao = 81;
+inline constexpr int taohuayuan_yintu = 162;
+// The smith's apprentice at 九罗城.
+inline constexpr int tiejiang_xuetu = 102;
+// The auction: its entry, an aside of the hall, leaving, the next good and a bid.
+inline constexpr int paimai_kaishi = 212;
+inline constexpr int paimai_jianwen = 213;
+inline constexpr int paimai_likai = 214;
+inline constexpr int paimai_shangpin = 215;
+inline constexpr int paimai_jingjia = 216;
+// An ore vein found while exploring.
+inline constexpr int kuangmai = 219;
+// Setting out on an exploration of the chosen length.
+inline constexpr int tansuo_chufa = 265;
+// The herb fields of the harvest of 261.
+inline constexpr int caiyao_shouhuo = 266;
+// The gambling house: one die and its six guesses, three dice small or big, the five-element plate
+// and its five guesses, and the house's door.
+inline constexpr int touzi_yige = 326;
+inline constexpr int touzi_cai_first = 327;
+inline constexpr int touzi_cai_last = 332;
+inline constexpr int touzi_sange = 333;
+inline constexpr int touzi_xiao = 334;
+inline constexpr int touzi_da = 335;
+inline constexpr int wuxing_pan = 336;
+inline constexpr int wuxing_cai_first = 337;
+inline constexpr int wuxing_cai_last = 341;
+inline constexpr int duchang = 342;
+// A herb ground, a metal ground and a ground full of spirit found while exploring.
+inline constexpr int lingyao_zhidi = 346;
+inline constexpr int jinshi_zhidi = 403;
+inline constexpr int yunling_zhidi = 404;
+// The silk thief that the guards chase through the market.
+inline constexpr int zhusi_zei = 374;
+// The blind zither player.
+inline constexpr int mangqin = 413;
+// The herbs of the lost forest's depths and the thunder sea's isles.
+inline constexpr int caiyao_leitinghai = 577;
+// The cloud city: its gate, the book shop's purchase and leaving, the armoury's purchase and leaving.
+inline constexpr int yunjie_chengmen = 543;
+inline constexpr int gongfa_goumai = 545;
+inline constexpr int gongfa_shangdian_likai = 546;
+inline constexpr int zhuangbei_goumai = 587;
+inline constexpr int zhuangbei_shangdian_likai = 588;
+// The golden mark that 武神 wins by the rare herb.
+inline constexpr int wusheng_jinseyinji = 548;
+}  // namespace event
+
 // Every event above, which the content check finds among the event files.
 inline constexpr auto all_events = detail::joined(std::array{
     event::idle_season, event::training_season, event::ordinary, event::text_event, event::death_by_age,
@@ -371,6 +424,14 @@ inline constexpr auto all_events = detail::joined(std::array{
     std::array{event::shenming_xianghuo, event::shenming_jiuku, event::shenming_renjian, event::jieju_wujin,
                event::jieju_likai, event::fan_zhengyang, event::zhaogui_zaici, event::zhaogui_shouxia,
                event::zhaogui_jieshu, event::zhaogui_huifu, event::rongguishu_jiesuo, event::rongguishu_ronghe,
-               event::wushen_feisheng});
+               event::wushen_feisheng},
+    std::array{event::wanjian_mupai, event::taohuayuan_geyao, event::taohuayuan_yintu, event::tiejiang_xuetu,
+               event::paimai_kaishi, event::paimai_jianwen, event::paimai_likai, event::paimai_shangpin,
+               event::paimai_jingjia, event::kuangmai, event::tansuo_chufa, event::caiyao_shouhuo, event::touzi_yige,
+               event::touzi_cai_first, event::touzi_cai_last, event::touzi_sange, event::touzi_xiao, event::touzi_da,
+               event::wuxing_pan, event::wuxing_cai_first, event::wuxing_cai_last, event::duchang,
+               event::lingyao_zhidi, event::jinshi_zhidi, event::yunling_zhidi, event::zhusi_zei, event::mangqin,
+               event::caiyao_leitinghai, event::yunjie_chengmen, event::gongfa_goumai, event::gongfa_shangdian_likai,
+               event::zhuangbei_goumai, event::zhuangbei_shangdian_likai, event::wusheng_jinseyinji});
 
 }  // namespace game::ids

@@ -229,6 +229,33 @@ namespace item::lingbao {
 inline constexpr item_id xuan_bing{item_type::lingbao, 32};
 }  // namespace item::lingbao
 
+namespace item::lingbao {
+// The core of ten thousand years that a rich metal ground may hide.
+inline constexpr item_id shihe{item_type::lingbao, 10};
+// The spider silk of the thief's bale.
+inline constexpr item_id zhusi{item_type::lingbao, 17};
+// The herb that 武神 takes from the lost forest's depths, with the golden mark.
+inline constexpr item_id fengyu_huijin{item_type::lingbao, 12};
+// The disaster's first reward: twenty fire herbs.
+inline constexpr item_id huoling_cao{item_type::lingbao, 28};
+// The herbs and materials that the gathering events find, one list per event.
+inline constexpr std::array<item_id, 3> taohuayuan_caoyao = {
+    {{item_type::lingbao, 0}, {item_type::lingbao, 21}, {item_type::lingbao, 31}}};
+inline constexpr std::array<item_id, 2> luoxiagu_caoyao = {{{item_type::lingbao, 12}, {item_type::lingbao, 11}}};
+inline constexpr std::array<item_id, 2> qingmingshan_caoyao = {{{item_type::lingbao, 9}, {item_type::lingbao, 8}}};
+inline constexpr std::array<item_id, 2> mishi_senlin_caoyao = {{{item_type::lingbao, 3}, {item_type::lingbao, 8}}};
+inline constexpr std::array<item_id, 1> mishi_senlin_cailiao = {{{item_type::lingbao, 20}}};
+inline constexpr std::array<item_id, 3> mishi_shenchu_caoyao = {
+    {{item_type::lingbao, 3}, {item_type::lingbao, 8}, {item_type::lingbao, 11}}};
+inline constexpr std::array<item_id, 1> mishi_shenchu_cailiao = {{{item_type::lingbao, 20}}};
+inline constexpr std::array<item_id, 2> leitinghai_yaocai = {{{item_type::lingbao, 6}, {item_type::lingbao, 7}}};
+}  // namespace item::lingbao
+
+namespace item::gongfa {
+// What the smith leaves behind when the player drives him out.
+inline constexpr item_id qingxin_zhou{item_type::gongfa, 8};
+}  // namespace item::gongfa
+
 // Every item above, which the content check finds in the asset of its kind.
 inline constexpr auto all_items = detail::joined(std::array{
     item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san, item::danyao::chiyan_dan,
@@ -262,6 +289,11 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
     item::lingbao::tu_lingshi, item::gongfa::xuanming_shuijing, item::gongfa::yinyang_nizhuan,
     item::gongfa::fengxing_jue, item::lingbao::xuan_bing}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs,
-    std::array{item::fire::yinghuo, item::fire::qingyan, item::fire::jiuyou_minghuo, item::fire::taiyang_zhenhuo});
+    std::array{item::fire::yinghuo, item::fire::qingyan, item::fire::jiuyou_minghuo, item::fire::taiyang_zhenhuo},
+    std::array{item::lingbao::shihe, item::lingbao::zhusi, item::lingbao::fengyu_huijin, item::lingbao::huoling_cao,
+               item::gongfa::qingxin_zhou},
+    item::lingbao::taohuayuan_caoyao, item::lingbao::luoxiagu_caoyao, item::lingbao::qingmingshan_caoyao,
+    item::lingbao::mishi_senlin_caoyao, item::lingbao::mishi_senlin_cailiao, item::lingbao::mishi_shenchu_caoyao,
+    item::lingbao::mishi_shenchu_cailiao, item::lingbao::leitinghai_yaocai);
 
 }  // namespace game::ids
