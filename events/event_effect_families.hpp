@@ -38,6 +38,11 @@ void add_battle_effects(event_effect_table& table);
 // Death, the life of a god, the summoning and melding of ghosts, the endings (godhood_events.cpp).
 // It comes after the battles: the summoning takes over the preparing of its own fight.
 void add_godhood_effects(event_effect_table& table);
+// The partners' lives and the arcs of the mermaid and the fairy (partner_events.cpp).
+void add_partner_effects(event_effect_table& table);
+// The doll girl, bandits, soldiers, trials and the old madman (story_arc_events.cpp). It comes
+// after the battles: the report on the doll girl takes over the preparing of its own fight.
+void add_story_arc_effects(event_effect_table& table);
 
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);

@@ -17,6 +17,8 @@ void install_event_effects() {
     add_gift_effects(effects);
     add_battle_effects(effects);
     add_godhood_effects(effects);
+    add_partner_effects(effects);
+    add_story_arc_effects(effects);
     answer_binders& answers = all_answer_binders();
     add_choice_answer_binders(answers);
     add_service_answer_binders(answers);
