@@ -42,6 +42,11 @@ game_base_ui& screen() { return game_base_ui::instance.get(); }
 
 std::string pronoun_of(gender_type g) { return g == gender_type::female ? "她" : "他"; }
 
+// A place joins a region's list once, however often the event that opens it is shown.
+void region_add(std::vector<int>& region, int place) {
+  if (std::find(region.begin(), region.end(), place) == region.end()) region.push_back(place);
+}
+
 // The name of a place as the map names it.
 std::string place_name(int place) { return map_tool::get_map_name_dictionary().value_or(place, ""); }
 
@@ -153,7 +158,7 @@ void childhood_friend_speaks(event_system&, event_talk& shown) {
 
 void first_rank_three(event_system& panel, event_talk&) {
   special_value& sp = checked(panel.sp);
-  sp.lanzhou_map.push_back(7);
+  region_add(sp.lanzhou_map, 7);
   screen().update_small_tips("解锁新地图:岚州——" + place_name(7), small_tips_type::map, true);
 }
 
@@ -301,8 +306,8 @@ void to_the_east_sea(event_system& panel, event_talk& shown) {
   special_value& sp = checked(panel.sp);
   const player& hero = checked(panel.p);
   partner_action_remove(partner::jingyao, "前往静谧之海");
-  sp.donghai_map.push_back(4);
-  sp.donghai_map.push_back(5);
+  region_add(sp.donghai_map, 4);
+  region_add(sp.donghai_map, 5);
   screen().update_small_tips("解锁新地图:东海——" + place_name(4), small_tips_type::map, true);
   screen().update_small_tips("解锁新地图:东海——" + place_name(5), small_tips_type::map, true);
   map_tool::move("东海", 5);
@@ -425,7 +430,11 @@ void the_yes(event_system& panel, event_talk& shown) {
     give(hero, ids::item::lingbao::jingyao_yiwu, 1);
   }
   shown.info += "”后续蓉渊仙子表示她会先去海上联络旧部,待时机成熟再来寻你。临别时她把那炉香递给你,说香燃尽之前,她都能找到你。";
-  npc_tool::add_npc(ids::npc::rongyuan_xianzi);
+  // The fairy is one character of the world, whichever of the two yeses made her.
+  const auto& people = checked(panel.sp).npcs;
+  if (std::none_of(people.begin(), people.end(), [](const std::shared_ptr<npc>& n) { return n && n->id == ids::npc::rongyuan_xianzi; })) {
+    npc_tool::add_npc(ids::npc::rongyuan_xianzi);
+  }
   if (shown.id == event::xianzi_zaifang_daying) event_acdata::remove(place_actions(checked(panel.sp), 6), "再访仙子", 0);
 }
 

@@ -290,11 +290,17 @@ TEST_F(partner_events, her_talks_lead_to_the_east_sea) {
 
   serve({event::qianwang_donghai});
   EXPECT_THAT(shown_text(), HasSubstr("你还没有准备好避水丹不过还是有鲛人织的鲛绡的,"));
-  EXPECT_THAT(sp().donghai_map, ::testing::IsSupersetOf({4, 5}));
+  EXPECT_EQ(std::count(sp().donghai_map.begin(), sp().donghai_map.end(), 4), 1);
+  EXPECT_EQ(std::count(sp().donghai_map.begin(), sp().donghai_map.end(), 5), 1);
   EXPECT_EQ(sp().now_stay_zhouname, "东海");
   EXPECT_EQ(sp().now_place, 5);
   EXPECT_THAT(action_names(jingyao->jiaohu_pool), Contains("去海里玩"));
   EXPECT_THAT(action_names(jingyao->jiaohu_pool), Not(Contains("前往静谧之海")));
+  close();
+  // Shown again (a reopened save), the road lists each place once.
+  serve({event::qianwang_donghai});
+  EXPECT_EQ(std::count(sp().donghai_map.begin(), sp().donghai_map.end(), 4), 1);
+  EXPECT_EQ(std::count(sp().donghai_map.begin(), sp().donghai_map.end(), 5), 1);
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
@@ -378,6 +384,10 @@ TEST_F(partner_events, the_fairy_arc_runs_from_the_camp_to_her_answer) {
   serve({event::xianzi_daying});
   EXPECT_THAT(shown_text(), HasSubstr("还没有起兵的凭证"));
   EXPECT_EQ(game::item::get_item_num(p().bag, game::ids::item::lingbao::jingyao_yiwu.id, game::item_type::lingbao), 1);
+  EXPECT_EQ(std::count_if(sp().npcs.begin(), sp().npcs.end(),
+                          [](const auto& n) { return n->id == game::ids::npc::rongyuan_xianzi; }),
+            1)
+      << "a second yes makes no second fairy";
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
