@@ -241,6 +241,50 @@ TEST_F(partner_events, the_spider_girl_takes_a_name_once_and_an_empty_pool_chang
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
+// ---- The life events.
+
+// The war god's last step waits for the mark and for the herb to be gone from the forest's depths.
+TEST_F(partner_events, the_war_god_ascends_only_with_the_mark_and_the_herb_taken) {
+  game::event_acdata::add(place(3), "那有一个珍贵草药", event::zhengui_caoyao, 15);
+  sp().is_wusheng_jinseyinji = true;
+  serve({event::body_art_ascension});
+  EXPECT_THAT(shown_answers(), ElementsAre("继续")) << "the herb still grows";
+  close();
+  game::event_acdata::remove(place(3), "那有一个珍贵草药", 0);
+  serve({event::body_art_ascension});
+  EXPECT_THAT(shown_text(), HasSubstr("你已经超出世间的强大,"));
+  EXPECT_THAT(shown_text(), HasSubstr("你是武圣" + p()._name() + ",而那个神秘人,则是你上一世的肉身。"));
+  EXPECT_THAT(shown_answers(), ElementsAre("飞升"));
+  EXPECT_THAT(only_panel().shown_event()->select_goto, ElementsAre(event::wushen_feisheng));
+  close();
+  sp().is_wusheng_jinseyinji = false;
+  serve({event::body_art_ascension});
+  EXPECT_THAT(shown_answers(), ElementsAre("继续"));
+}
+
+TEST_F(partner_events, the_plague_takes_the_partners_too_and_the_friend_of_shiyue_seems_familiar) {
+  serve({event::wenyi});
+  EXPECT_TRUE(p().contains_buff(game::ids::buff::tishu_sun_1));
+  EXPECT_THAT(shown_text(), Not(HasSubstr("【伙伴也得了瘟疫】")));
+  close();
+
+  p().team = game::team{game::team_type::shiyue};
+  p().gender = game::gender_type::female;
+  serve({event::yu_zhiqing_qingmei});
+  EXPECT_THAT(shown_text(), HasSubstr("你和他从小一起练习捕捉毒物"));
+  const auto friend_ = game::partner_tool::find_partner_by_id(partner::yu_zhiqing);
+  ASSERT_NE(friend_, nullptr);
+  close();
+  serve({event::yu_zhiqing_qingmei});
+  EXPECT_EQ(ui().partners.size(), 1u) << "the friend joins once";
+  close();
+
+  p().buff_list.clear();
+  serve({event::wenyi});
+  EXPECT_THAT(shown_text(), HasSubstr("【伙伴也得了瘟疫】"));
+  EXPECT_TRUE(friend_->contains_buff(game::ids::buff::tishu_sun_1));
+}
+
 // ---- 靖瑶.
 
 TEST_F(partner_events, the_slave_market_sells_her_once_and_only_for_the_price) {
