@@ -20,6 +20,7 @@
 #include "world/ids/item.hpp"
 #include "world/ids/npc.hpp"
 #include "world/ids/partner.hpp"
+#include "world/ids/place.hpp"
 #include "world/item.hpp"
 #include "world/map_tool.hpp"
 #include "world/npc.hpp"
@@ -37,6 +38,7 @@ namespace {
 
 namespace event = ids::event;
 namespace partner = ids::partner;
+namespace place = ids::place;
 
 game_base_ui& screen() { return game_base_ui::instance.get(); }
 
@@ -115,7 +117,7 @@ constexpr int joint_body_cost = 4;
 void joint_cultivation(event_system& panel, event_talk& shown) {
   player& hero = checked(panel.p);
   const bool hehuan = hero.team.teamtype == team_type::hehuan;
-  const ids::item_id gourd{item_type::wupin, 7};
+  const ids::item_id gourd = ids::item::story::jiu_hulu;
   int gain = item::check_have_item(hero.bag, gourd.id, gourd.kind, 1) ? joint_gain_with_gourd : joint_gain;
   if (hehuan) gain += joint_gain_hehuan;
   hero.element_add(gain, element::physical);
@@ -158,8 +160,8 @@ void childhood_friend_speaks(event_system&, event_talk& shown) {
 
 void first_rank_three(event_system& panel, event_talk&) {
   special_value& sp = checked(panel.sp);
-  region_add(sp.lanzhou_map, 7);
-  screen().update_small_tips("解锁新地图:岚州——" + place_name(7), small_tips_type::map, true);
+  region_add(sp.lanzhou_map, place::qianren_feng);
+  screen().update_small_tips("解锁新地图:岚州——" + place_name(place::qianren_feng), small_tips_type::map, true);
 }
 
 void plague(event_system& panel, event_talk& shown) {
@@ -173,7 +175,8 @@ void plague(event_system& panel, event_talk& shown) {
 void war_god_ascends(event_system& panel, event_talk& shown) {
   const special_value& sp = checked(panel.sp);
   if (!sp.is_wusheng_jinseyinji) return;
-  if (sp.area_maps.size() > 3 && event_acdata::contains(sp.area_maps.at(3), "那有一个珍贵草药")) return;
+  if (sp.area_maps.size() > place::mishi_shenchu &&
+      event_acdata::contains(sp.area_maps.at(place::mishi_shenchu), "那有一个珍贵草药")) return;
   shown.info = "你已经超出世间的强大,拳风过处山岳低头,一步踏下江河倒流。那一日你独自走进迷失森林深处,在那株草药曾经生长的地方,"
                "一个与你一模一样的神秘人早已等在那里。你们无言交手三百合,天地为之变色,最后他含笑散作漫天金光,尽数没入你的身躯。"
                "那一刻你明白了一切:金色的印记从来不是馈赠,而是约定。你是武圣" +
@@ -184,7 +187,7 @@ void war_god_ascends(event_system& panel, event_talk& shown) {
 // ---- 靖瑶, the mermaid of the slave market.
 
 void slave_market(event_system& panel, event_talk&) {
-  event_acdata::remove(place_actions(checked(panel.sp), 0), "奴隶市场", 0);
+  event_acdata::remove(place_actions(checked(panel.sp), place::jiuluo), "奴隶市场", 0);
 }
 
 constexpr int jingyao_price = 10;
@@ -285,8 +288,8 @@ void jingyao_has_words(event_system& panel, event_talk&) {
   partner_action_remove(partner::jingyao, "有事跟你说");
 }
 
-const ids::item_id jiaoxiao{item_type::wupin, 13};
-const ids::item_id zhusi{item_type::lingbao, 17};
+const ids::item_id jiaoxiao = ids::item::story::jiaoxiao;
+const ids::item_id zhusi = ids::item::story::zhizhu_si;
 
 void weave_silk(event_system& panel, event_talk& shown) {
   player& hero = checked(panel.p);
@@ -306,11 +309,11 @@ void to_the_east_sea(event_system& panel, event_talk& shown) {
   special_value& sp = checked(panel.sp);
   const player& hero = checked(panel.p);
   partner_action_remove(partner::jingyao, "前往静谧之海");
-  region_add(sp.donghai_map, 4);
-  region_add(sp.donghai_map, 5);
-  screen().update_small_tips("解锁新地图:东海——" + place_name(4), small_tips_type::map, true);
-  screen().update_small_tips("解锁新地图:东海——" + place_name(5), small_tips_type::map, true);
-  map_tool::move("东海", 5);
+  region_add(sp.donghai_map, place::jingmi_hai);
+  region_add(sp.donghai_map, place::wangcheng);
+  screen().update_small_tips("解锁新地图:东海——" + place_name(place::jingmi_hai), small_tips_type::map, true);
+  screen().update_small_tips("解锁新地图:东海——" + place_name(place::wangcheng), small_tips_type::map, true);
+  map_tool::move("东海", place::wangcheng);
   partner_action_add(partner::jingyao, "去海里玩", event::jingyao_haili, 10);
   std::string before;
   if (hero.bishuidan) {
@@ -384,9 +387,9 @@ bool jingyao_here() { return partner_tool::check_contains_partner(partner::jingy
 
 void seek_the_general(event_system& panel, event_talk&) {
   special_value& sp = checked(panel.sp);
-  event_acdata::remove(place_actions(sp, 8), "寻找晴溪将军", 0);
-  event_acdata::add(place_actions(sp, 8), "营地的鲛人", event::yingdi_jiaoren, 20);
-  event_acdata::add(place_actions(sp, 6), "山顶", event::leitinghai_shanding, 20);
+  event_acdata::remove(place_actions(sp, place::lingxiang_yingdi), "寻找晴溪将军", 0);
+  event_acdata::add(place_actions(sp, place::lingxiang_yingdi), "营地的鲛人", event::yingdi_jiaoren, 20);
+  event_acdata::add(place_actions(sp, place::leiting_hai), "山顶", event::leitinghai_shanding, 20);
 }
 
 void mountain_top(event_system&, event_talk& shown) {
@@ -397,10 +400,10 @@ void mountain_top(event_system&, event_talk& shown) {
 
 void the_pavilion(event_system& panel, event_talk&) {
   special_value& sp = checked(panel.sp);
-  event_acdata::remove(place_actions(sp, 6), "山顶", 0);
+  event_acdata::remove(place_actions(sp, place::leiting_hai), "山顶", 0);
   checked(panel.p).change_intelligence(2);
   player_data::save_achievement(ids::achievement::xianzi_xiangjian);
-  event_acdata::add(place_actions(sp, 6), "一条游鱼", event::xianzi_youyu, 20);
+  event_acdata::add(place_actions(sp, place::leiting_hai), "一条游鱼", event::xianzi_youyu, 20);
 }
 
 void the_fish_letter(event_system& panel, event_talk& shown) {
@@ -408,7 +411,7 @@ void the_fish_letter(event_system& panel, event_talk& shown) {
   shown.info = "你正在雷霆海游历时一条小鱼向你游来,口中还衔着一条丝帕,原来是仙子用这条鱼来帮她传递消息:她想请你再去之前的山顶上小叙" +
                std::string(with ? ",并且特别嘱咐不要带着靖瑶" : "") + ",只你一人上山即可。" +
                std::string(with ? "你找了个借口支开靖瑶," : "") + "决定前往那座小山上再会仙子";
-  event_acdata::remove(place_actions(checked(panel.sp), 6), "一条游鱼", 0);
+  event_acdata::remove(place_actions(checked(panel.sp), place::leiting_hai), "一条游鱼", 0);
 }
 
 void the_question(event_system&, event_talk& shown) {
@@ -435,7 +438,7 @@ void the_yes(event_system& panel, event_talk& shown) {
   if (std::none_of(people.begin(), people.end(), [](const std::shared_ptr<npc>& n) { return n && n->id == ids::npc::rongyuan_xianzi; })) {
     npc_tool::add_npc(ids::npc::rongyuan_xianzi);
   }
-  if (shown.id == event::xianzi_zaifang_daying) event_acdata::remove(place_actions(checked(panel.sp), 6), "再访仙子", 0);
+  if (shown.id == event::xianzi_zaifang_daying) event_acdata::remove(place_actions(checked(panel.sp), place::leiting_hai), "再访仙子", 0);
 }
 
 void not_yet(event_system& panel, event_talk& shown) {
@@ -445,11 +448,11 @@ void not_yet(event_system& panel, event_talk& shown) {
   } else {
     shown.info += "。";
   }
-  event_acdata::add(place_actions(checked(panel.sp), 6), "再访仙子", event::xianzi_zaifang, 10);
+  event_acdata::add(place_actions(checked(panel.sp), place::leiting_hai), "再访仙子", event::xianzi_zaifang, 10);
 }
 
 void camp_mermaids(event_system& panel, event_talk&) {
-  event_acdata::remove(place_actions(checked(panel.sp), 8), "营地的鲛人", 0);
+  event_acdata::remove(place_actions(checked(panel.sp), place::lingxiang_yingdi), "营地的鲛人", 0);
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ void the_report(event_system& panel, event_talk& shown) {
 // ---- Bandits.
 
 void bandit_lesson(event_system& panel, event_talk&) {
-  give(checked(panel.p), ids::item_id{item_type::gongfa, 3}, 1);
+  give(checked(panel.p), ids::item::story::yangqi_xiaoshu, 1);
   checked(panel.sp).is_shanzei_lianling = true;
 }
 
@@ -276,10 +276,10 @@ void hold_the_line(event_system& panel, event_talk& shown) {
   panel.clear_this_event_select();
   hero.team.rank = add_clamped(hero.team.rank, 2);
   if (checked(panel.sp).is_shanzei_lianling) {
-    give(hero, ids::item_id{item_type::gongfa, 5}, 1);
+    give(hero, ids::item::story::lianling_mijue, 1);
     shown.info += "(获得一本炼灵秘诀(中级))";
   } else {
-    give(hero, ids::item_id{item_type::gongfa, 4}, 1);
+    give(hero, ids::item::story::lianti_miji, 1);
     shown.info += "(获得一本炼体秘籍(中级))";
   }
 }

@@ -10,9 +10,20 @@ namespace place {
 inline constexpr int jiuluo = 0;
 // The place that holds the trace of partner 2 while she is with the player.
 inline constexpr int partner_two_trace = 5;
+// The depths of the lost forest, where the rare herb grows.
+inline constexpr int mishi_shenchu = 3;
+// The east sea's places: the calm sea, the drowned city (partner 2's trace), the thunder sea with
+// the fairy's mountain, the camp of the 灵湘 army; and the peak of 岚州.
+inline constexpr int jingmi_hai = 4;
+inline constexpr int wangcheng = partner_two_trace;
+inline constexpr int leiting_hai = 6;
+inline constexpr int lingxiang_yingdi = 8;
+inline constexpr int qianren_feng = 7;
 }  // namespace place
 
 // Every place above, which the content check finds among the place names.
-inline constexpr std::array all_places = {place::jiuluo, place::partner_two_trace};
+inline constexpr std::array all_places = {place::jiuluo,          place::partner_two_trace, place::mishi_shenchu,
+                                          place::jingmi_hai,      place::wangcheng,         place::leiting_hai,
+                                          place::lingxiang_yingdi, place::qianren_feng};
 
 }  // namespace game::ids
