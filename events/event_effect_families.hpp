@@ -53,6 +53,12 @@ void add_exploration_effects(event_effect_table& table);
 // reward (trade_events.cpp).
 void add_trade_effects(event_effect_table& table);
 
+// The partners' lives and the arcs of the mermaid and the fairy (partner_events.cpp).
+void add_partner_effects(event_effect_table& table);
+// The doll girl, bandits, soldiers, trials and the old madman (story_arc_events.cpp). It comes
+// after the battles: the report on the doll girl takes over the preparing of its own fight.
+void add_story_arc_effects(event_effect_table& table);
+
 // Answers that only note the player's pick for the event that follows (answer_choice_handlers.cpp).
 void add_choice_answer_binders(answer_binders& binders);
 // Answers that pay for a small service and queue what it gave (answer_service_handlers.cpp).

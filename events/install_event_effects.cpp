@@ -21,6 +21,8 @@ void install_event_effects() {
     add_sect_life_effects(effects);
     add_exploration_effects(effects);
     add_trade_effects(effects);
+    add_partner_effects(effects);
+    add_story_arc_effects(effects);
     answer_binders& answers = all_answer_binders();
     add_choice_answer_binders(answers);
     add_service_answer_binders(answers);

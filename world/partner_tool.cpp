@@ -111,7 +111,7 @@ void fill_qiuji(npc& n) {
   n.ordinary_ac_pool = {"研磨药粉", "行侠仗义,处理胤朝贪赃枉法的官吏", "击杀危害一方的妖魔"};
   n.jiaohu_pool = {{"【生前的事】", ids::event::qiuji_shengqian, 0},
                    {"【她的伙伴们】", ids::event::qiuji_huoban, 0},
-                   {"【她现在做的事情】", ids::event::shanhai_jiucha, 0}};
+                   {"【她现在做的事情】", ids::event::qiuji_xianzai, 0}};
 }
 
 void fill_huangzai_huashen(npc& n) {

@@ -26,6 +26,11 @@ inline constexpr int canqu_chengshen = 18;
 inline constexpr int likai_shijie = 1000;
 // The goddess of 焚谷 slain.
 inline constexpr int shenhua_gushu = 13;
+// Married to the childhood friend; cultivating with a spouse; 秋霁 reported; the fairy met.
+inline constexpr int qingmei_zhuma = 5;
+inline constexpr int shuangxiu = 6;
+inline constexpr int gaofa_qiuji = 12;
+inline constexpr int xianzi_xiangjian = 17;
 }  // namespace achievement
 
 namespace shell {
@@ -39,6 +44,7 @@ inline constexpr std::array all_achievements = {
     achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
     achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi,
     achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie,
-    achievement::shenhua_gushu};
+    achievement::shenhua_gushu, achievement::qingmei_zhuma, achievement::shuangxiu, achievement::gaofa_qiuji,
+    achievement::xianzi_xiangjian};
 
 }  // namespace game::ids

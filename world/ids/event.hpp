@@ -71,6 +71,8 @@ inline constexpr std::array<int, 50> ordinary_pool = {
 // ---- Sects, tasks, the calendar, timers and the world disaster.
 // Sect duties of the shanhai bureau: the ones a member waits for, dropped when he leaves.
 inline constexpr int shanhai_jinsheng_kaohe = 561;
+// 503 is 秋霁's third talk (qiuji_xianzai): leaving the bureau drops it from the waiting lists with
+// the bureau's duties, as it drops every one of them.
 inline constexpr int shanhai_jiucha = 503;
 inline constexpr int shanhai_nianzhong_kaohe = 207;
 inline constexpr int shanhai_zhiwei_jiang = 206;
@@ -227,11 +229,79 @@ inline constexpr int jingyao_heart_15 = 174;
 inline constexpr int jingyao_heart_minus_5 = 176;
 inline constexpr int jingyao_heart_minus_5_after = 177;
 inline constexpr int jingyao_heart_minus_20 = 178;
-// Partner 4's special gift and her talks; her third talk shares its id with the bureau's
-// inspection (shanhai_jiucha).
+// Partner 4's special gift and her talks.
 inline constexpr int qiuji_qianjie = 472;
 inline constexpr int qiuji_shengqian = 473;
 inline constexpr int qiuji_huoban = 502;
+// Her third talk, of what she does now: it offers the report that betrays her.
+inline constexpr int qiuji_xianzai = 503;
+
+// ---- The story arcs: the partners' lives, the mermaid, the fairy and the doll girl, bandits,
+// soldiers, trials and the old madman.
+// The spider girl shows herself, one of three ways, and takes a name from the pool.
+inline constexpr std::array<int, 3> zhizhu_jing_xianshen = {44, 45, 46};
+// The childhood friend of a new life joins.
+inline constexpr int yu_zhiqing_qingmei = 161;
+// A plague that takes the partners too.
+inline constexpr int wenyi = 296;
+// A wife of the sea pines for her water, once married to a player of another element.
+inline constexpr int jingyao_sixiang = 179;
+// The slave market's sale of 靖瑶, and of a pearl wet with blood.
+inline constexpr int goumai_jingyao = 164;
+inline constexpr int goumai_jiaozhu = 165;
+// 靖瑶 hugged, and asked where her home is; the walk in the streets.
+inline constexpr int jingyao_baobao = 209;
+inline constexpr int jingyao_wenjia = 227;
+inline constexpr int jingyao_guangjie = 257;
+// 靖瑶 has something to say; she weaves silk; the road to the east sea; play in the water.
+inline constexpr int jingyao_youhua = 489;
+inline constexpr int zhi_jiaoxiao = 490;
+inline constexpr int qianwang_donghai = 491;
+inline constexpr int jingyao_wanshui = 553;
+inline constexpr int jingyao_haili = 554;
+// The fairy of the thunder sea: the mountain top, the pavilion, the fish with her letter, her
+// question, the yes, the not yet, the second visit and its yes, the mermaid camp.
+inline constexpr int leitinghai_shanding = 593;
+inline constexpr int xianzi_tingzi = 594;
+inline constexpr int xianzi_youyu = 581;
+inline constexpr int xianzi_wenhua = 579;
+inline constexpr int xianzi_daying = 370;
+inline constexpr int xianzi_shaodeng = 371;
+inline constexpr int xianzi_zaifang = 385;
+inline constexpr int xianzi_zaifang_daying = 386;
+inline constexpr int yingdi_jiaoren = 372;
+// The doll girl's escape over the barricade, the years after, and the prison.
+inline constexpr int tiao_juma = 379;
+inline constexpr int taotuo_zhihou = 143;
+inline constexpr int dasheng_hanyuan = 382;
+inline constexpr int huibi_muguang = 383;
+inline constexpr int yirong_zhihou = 384;
+// The wife asks what the letter is: an excuse, or the truth.
+inline constexpr int zhao_jiekou = 210;
+inline constexpr int dao_shiqing = 226;
+// 秋霁's supply every two years, the talk of bringing her back, and her powder.
+inline constexpr int qiuji_gongji = 475;
+inline constexpr int xunwen_fuhuo = 474;
+inline constexpr int qiuji_yaofen = 476;
+// The report on 秋霁, and her friends brought to justice two years after.
+inline constexpr int gaofa_qiuji = 504;
+inline constexpr int qiuji_beifu = 511;
+// Bandits: the chief's lesson, the raid, the drill, and holding the line against them.
+inline constexpr int shanzei_lianling = 308;
+inline constexpr int shanzei_shaosha = 309;
+inline constexpr int shanzei_caolian = 311;
+inline constexpr int shoudi = 314;
+// Soldiers who carry people off to the mines: taken along, fought, reported, let out.
+inline constexpr int kuangdong = 319;
+inline constexpr int jiuchu_qunzhong = 320;
+inline constexpr int jubao_bingding = 321;
+inline constexpr int kuangdong_shifang = 344;
+// A poisoned arrow from a box, the demon's voice and the deed it asks for.
+inline constexpr int du_jian = 293;
+inline constexpr int moluo_shengyin = 316;
+inline constexpr int moluo_xiezhu = 317;
+// The old madman and his rumours.
+inline constexpr int laofengzi = 405;
 
 // ---- The season and year steps, saving and endings.
 // The immortal's favour, put into the ordinary pool once for an old cultivator of a sect.
@@ -432,6 +502,19 @@ inline constexpr auto all_events = detail::joined(std::array{
                event::wuxing_pan, event::wuxing_cai_first, event::wuxing_cai_last, event::duchang,
                event::lingyao_zhidi, event::jinshi_zhidi, event::yunling_zhidi, event::zhusi_zei, event::mangqin,
                event::caiyao_leitinghai, event::yunjie_chengmen, event::gongfa_goumai, event::gongfa_shangdian_likai,
-               event::zhuangbei_goumai, event::zhuangbei_shangdian_likai, event::wusheng_jinseyinji});
+               event::zhuangbei_goumai, event::zhuangbei_shangdian_likai, event::wusheng_jinseyinji},
+    event::zhizhu_jing_xianshen,
+    std::array{event::qiuji_xianzai, event::yu_zhiqing_qingmei, event::wenyi, event::jingyao_sixiang,
+               event::goumai_jingyao, event::goumai_jiaozhu, event::jingyao_baobao, event::jingyao_wenjia,
+               event::jingyao_guangjie, event::jingyao_youhua, event::zhi_jiaoxiao, event::qianwang_donghai,
+               event::jingyao_wanshui, event::jingyao_haili, event::leitinghai_shanding, event::xianzi_tingzi,
+               event::xianzi_youyu, event::xianzi_wenhua, event::xianzi_daying, event::xianzi_shaodeng,
+               event::xianzi_zaifang, event::xianzi_zaifang_daying, event::yingdi_jiaoren, event::tiao_juma,
+               event::taotuo_zhihou, event::dasheng_hanyuan, event::huibi_muguang, event::yirong_zhihou,
+               event::zhao_jiekou, event::dao_shiqing, event::qiuji_gongji, event::xunwen_fuhuo, event::qiuji_yaofen,
+               event::gaofa_qiuji, event::qiuji_beifu, event::shanzei_lianling, event::shanzei_shaosha,
+               event::shanzei_caolian, event::shoudi, event::kuangdong, event::jiuchu_qunzhong, event::jubao_bingding,
+               event::kuangdong_shifang, event::du_jian, event::moluo_shengyin, event::moluo_xiezhu,
+               event::laofengzi});
 
 }  // namespace game::ids

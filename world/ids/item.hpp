@@ -256,6 +256,17 @@ namespace item::gongfa {
 inline constexpr item_id qingxin_zhou{item_type::gongfa, 8};
 }  // namespace item::gongfa
 
+namespace item::story {
+// The wine gourd that makes the joint cultivation pay more.
+inline constexpr item_id jiu_hulu{item_type::wupin, 7};
+// The mermaid's silk, woven of spider silk and a water stone, that carries one into the sea.
+inline constexpr item_id jiaoxiao{item_type::wupin, 13};
+// The bandits' books: the chief's primer, and the two the defence of the camp rewards.
+inline constexpr item_id yangqi_xiaoshu{item_type::gongfa, 3};
+inline constexpr item_id lianti_miji{item_type::gongfa, 4};
+inline constexpr item_id lianling_mijue{item_type::gongfa, 5};
+}  // namespace item::story
+
 // Every item above, which the content check finds in the asset of its kind.
 inline constexpr auto all_items = detail::joined(std::array{
     item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san, item::danyao::chiyan_dan,
@@ -288,7 +299,9 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::lingbao::qingling_cao, item::lingbao::jiaoren_linpian, item::lingbao::fengyao_shi, item::lingbao::jingyao_yiwu,
     item::lingbao::jin_lingshi, item::lingbao::mu_lingshi, item::lingbao::huo_lingshi,
     item::lingbao::tu_lingshi, item::gongfa::xuanming_shuijing, item::gongfa::yinyang_nizhuan,
-    item::gongfa::fengxing_jue, item::lingbao::xuan_bing}, item::fabao::sansheng_jing, item::lingbao::liandan_herbs,
+    item::gongfa::fengxing_jue, item::lingbao::xuan_bing, item::story::jiu_hulu, item::story::jiaoxiao,
+    item::story::yangqi_xiaoshu, item::story::lianti_miji, item::story::lianling_mijue},
+    item::fabao::sansheng_jing, item::lingbao::liandan_herbs,
     std::array{item::fire::yinghuo, item::fire::qingyan, item::fire::jiuyou_minghuo, item::fire::taiyang_zhenhuo},
     std::array{item::lingbao::shihe, item::lingbao::zhusi, item::lingbao::fengyu_huijin, item::lingbao::huoling_cao,
                item::gongfa::qingxin_zhou},
