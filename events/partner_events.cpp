@@ -310,10 +310,10 @@ void to_the_east_sea(event_system& panel, event_talk& shown) {
   const player& hero = checked(panel.p);
   partner_action_remove(partner::jingyao, "前往静谧之海");
   region_add(sp.donghai_map, place::jingmi_hai);
-  region_add(sp.donghai_map, place::wangcheng);
+  region_add(sp.donghai_map, place::wuming_dao);
   screen().update_small_tips("解锁新地图:东海——" + place_name(place::jingmi_hai), small_tips_type::map, true);
-  screen().update_small_tips("解锁新地图:东海——" + place_name(place::wangcheng), small_tips_type::map, true);
-  map_tool::move("东海", place::wangcheng);
+  screen().update_small_tips("解锁新地图:东海——" + place_name(place::wuming_dao), small_tips_type::map, true);
+  map_tool::move("东海", place::wuming_dao);
   partner_action_add(partner::jingyao, "去海里玩", event::jingyao_haili, 10);
   std::string before;
   if (hero.bishuidan) {

@@ -15,11 +15,10 @@ inline constexpr int yunjie = 1;
 inline constexpr int mishi_senlin = 2;
 // The depths of the lost forest, where the rare herb grows.
 inline constexpr int mishi_shenchu = 3;
-// The east sea's places: the calm sea, the drowned city (partner 2's trace), the thunder sea with
+// The east sea's places: the calm sea, the nameless isle (partner 2's trace), the thunder sea with
 // the fairy's mountain, the camp of the 灵湘 army; and the peak of 岚州.
 inline constexpr int jingmi_hai = 4;
 inline constexpr int wuming_dao = 5;
-inline constexpr int wangcheng = partner_two_trace;
 inline constexpr int leiting_hai = 6;
 inline constexpr int qianren_feng = 7;
 inline constexpr int lingxiang_yingdi = 8;
