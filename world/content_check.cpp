@@ -222,6 +222,7 @@ private:
                     std::to_string(e.select_goto.size()) + ": every answer needs both");
         }
         for (int target : e.select_goto) gotos_.push_back({file, e.id, target});
+        if (!e.select_item.empty()) answered_.insert(e.id);
       }
     }
     event_asset_ = &asset;
@@ -464,6 +465,16 @@ private:
     events_of_code(ids::all_sect_events, "sect", "an event of the sect panel", true);
     events_of_code(ids::handled::effects, "handled_event", "an event with an effect of its own", false);
     events_of_code(ids::handled::answer_handlers, "handled_event", "an event whose answers have handlers", false);
+    // Handlers bind the answers that are there when the panel opens: the record's own, or the ones
+    // that the event's effect builds. With neither, the handlers have nothing to bind.
+    const std::set<int> with_effects(ids::handled::effects.begin(), ids::handled::effects.end());
+    for (const int id : ids::handled::answer_handlers) {
+      if (!events_.count(id) || answered_.count(id) || with_effects.count(id)) continue;
+      faults_.push_back({part_of(*event_asset_, id), id_label(id),
+                         "its answers have handlers (world/ids/handled_event.hpp), but it has no answers and no "
+                         "effect that builds them",
+                         false});
+    }
     for (const int id : map_tool::start_activity_events()) {
       event_named_by(part_of(*event_asset_, id), id_label(id), id, "world/map_tool.cpp (a place's first activities)",
                      true);
@@ -629,6 +640,8 @@ private:
   // The event of each extra activity, by entry.
   std::string activity_file_;
   std::vector<std::pair<std::size_t, int>> activity_events_;
+  // The events with answers of their own.
+  std::set<int> answered_;
   // The events the walk of the graph starts from.
   std::vector<int> roots_;
   std::set<std::string> unreadable_;

@@ -18,7 +18,8 @@ struct content_fault {
   std::string record;
   std::string problem;
   // False for a fault of the story's reach that play goes on around: an event that nothing leads
-  // to, which no one ever sees, or a handbook entry that nothing records, which stays unknown. The
+  // to, which no one ever sees, an event without the answers its handlers wait for, which closes
+  // with its own control, or a handbook entry that nothing records, which stays unknown. The
   // game writes such a fault to the log as a warning; every other one goes to the error panel.
   bool breaks_play = true;
 
@@ -40,7 +41,8 @@ struct content_fault {
 // for every variant the set-up's special cases pick. It walks the event graph too: every event that
 // the code (world/ids/), the places' first activities, the traits and the extra activities name is
 // there, and every event is reached from one of them through the gotos of the answers (the code
-// opens the events it names: the openings of a life, its pools, timers and queued events). The
+// opens the events it names: the openings of a life, its pools, timers and queued events); an
+// event whose answers have handlers has answers, its own or its effect's, for them to bind. The
 // manager runs it when it has read the
 // pack, and the tests run it on the shipped pack. It throws nothing: an asset that does not parse
 // is one fault, and the checks that need it skip it.

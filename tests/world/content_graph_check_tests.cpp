@@ -166,6 +166,18 @@ const graph_case graph_cases[] = {
        return std::vector<expected_fault>{
            {"extra_activaty.json", "entry " + std::to_string(entry), "add_event names event 6000, which is no event"}};
      }},
+    // An event whose answers have handlers, stripped of its answers: nothing builds them.
+    {"handled_answers_without_answers",
+     [](game::content_pack& p) {
+       rewrite<game::event_talk>(p.all_event_talk_textasset.at(7), [](auto& events) {
+         auto& e = events.at(399 % 50);
+         e.select_item.clear();
+         e.select_goto.clear();
+       });
+       return std::vector<expected_fault>{
+           {"event_talk_7.json", "id 399", "its answers have handlers (world/ids/handled_event.hpp), but it has no answers",
+            false}};
+     }},
     // The last file without its last two events: the code names both.
     {"events_that_the_code_names_missing",
      [](game::content_pack& p) {
