@@ -95,8 +95,9 @@ public:
     check_outcome_rows();
     // An id that a list names twice is one fault, said once.
     std::vector<content_fault> once;
+    std::set<std::string> said;
     for (content_fault& f : faults_) {
-      if (std::find(once.begin(), once.end(), f) == once.end()) once.push_back(std::move(f));
+      if (said.insert(f.text()).second) once.push_back(std::move(f));
     }
     return once;
   }
