@@ -13,6 +13,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "persistence/cipher_key.hpp"
@@ -97,6 +98,13 @@ std::optional<std::string> check_content_folder(const std::filesystem::path& fol
     return "the content folder " + quoted(folder) + " is incomplete: " + error.what();
   }
   std::vector<game::content_fault> faults = game::check_content(*pack);
+  // The title menu's achievement handbook sits beside the pack; the menu reads it itself.
+  std::string handbook;
+  if (auto problem = read_file(assets / game::achievement_handbook_file, handbook)) {
+    faults.push_back({std::string(game::achievement_handbook_file), "", "the title menu's handbook " + *problem});
+  } else {
+    for (game::content_fault& fault : game::check_achievement_handbook(handbook)) faults.push_back(std::move(fault));
+  }
   // The files the check could not read: the ones that are not JSON at all stop the start, the
   // others (JSON of the wrong shape) are faults the error panel shows while the game plays.
   std::set<std::string, std::less<>> not_read;

@@ -81,7 +81,7 @@ void prepare(event_system& panel, event_talk& shown) {
       panel.append_this_event_select("后悔了", skip_goto);
       break;
     }
-    case fight::fengu_jielue: panel.append_this_event_select("趁机劫掠", 184); break;
+    case fight::fengu_jielue: panel.append_this_event_select("趁机劫掠", ids::event::fengu_jielue_jielue); break;
     case fight::sixiang_wei:
       p.change_jingjie(team_type::none, 2);
       p.element_add(200, element::physical);
@@ -483,7 +483,8 @@ void outcome(event_system& panel, event_talk& shown) {
                                 {ids::event::jisha, ids::event::raoming});
     if (p.team.teamtype == team_type::hehuan && first && first->gender != p.gender) {
       panel.append_this_event_select(
-          std::string("使用") + (p.gender == gender_type::female ? "采阳补阴" : "采阴补阳") + "术", 448);
+          std::string("使用") + (p.gender == gender_type::female ? "采阳补阴" : "采阴补阳") + "术",
+          ids::event::hehuan_caibu_shu);
     }
   }
   sword_intent(shown, p);

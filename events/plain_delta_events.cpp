@@ -6,6 +6,7 @@
 #include "life/event_system.hpp"
 #include "life/value_changes.hpp"
 #include "world/checked.hpp"
+#include "world/ids/achievement.hpp"
 #include "world/ids/deskill.hpp"
 #include "world/item.hpp"
 #include "world/skill.hpp"
@@ -82,8 +83,8 @@ const std::vector<plain_delta>& plain_deltas() {
       {{136, 271, 287}, {money(10)}},
       {{137, 310}, {money(5)}},
       {{144}, {money(-10)}},
-      {{149}, {achievement(21)}},
-      {{151}, {achievement(22)}},
+      {{149}, {achievement(ids::achievement::by_events.at(0))}},
+      {{151}, {achievement(ids::achievement::by_events.at(1))}},
       {{157}, {gain(item_type::lingbao, 0, 1)}},
       {{158}, {money(2)}},
       {{176}, {body_art(-2), justice(-2)}},
@@ -103,7 +104,7 @@ const std::vector<plain_delta>& plain_deltas() {
       {{282}, {money(-20), fire(20), recount_strength()}},
       {{283}, {body_art(-4), fire(20), recount_strength()}},
       {{286, 357, 394}, {main(10)}},
-      {{303}, {achievement(23)}},
+      {{303}, {achievement(ids::achievement::by_events.at(2))}},
       {{304, 530, 531, 532, 591}, {intelligence(1)}},
       {{307}, {gain(item_type::gongfa, 2, 1)}},
       {{514}, {money(-6), intelligence(1)}},

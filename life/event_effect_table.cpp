@@ -20,6 +20,13 @@ const event_effect* event_effect_table::find(int id) const {
   return found == effects_.end() ? nullptr : &found->second;
 }
 
+std::vector<int> event_effect_table::ids() const {
+  std::vector<int> listed;
+  listed.reserve(effects_.size());
+  for (const auto& [id, effect] : effects_) listed.push_back(id);
+  return listed;
+}
+
 event_effect_table& event_effect_table::all() {
   static event_effect_table table;
   return table;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "world/event_talk.hpp"
 
@@ -26,6 +27,8 @@ public:
   void replace(int id, event_effect effect);
   // The effect of an id, or null when it has none.
   const event_effect* find(int id) const;
+  // The ids that have an effect, ascending.
+  std::vector<int> ids() const;
 
   // The table the event panels read: empty until the events of the game register into it.
   static event_effect_table& all();

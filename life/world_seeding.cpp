@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,7 @@
 #include "shell/main_manager.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/extra_activaty.hpp"
+#include "world/ids/item.hpp"
 #include "world/map_tool.hpp"
 
 namespace game {
@@ -37,16 +41,36 @@ const std::vector<std::string> laofengzi_rumours = {
 
 // The spirit materials that the kun's carcass yields, one entry per draw.
 std::vector<int> kun_materials() {
-  std::vector<int> pool = {7, 29};
-  const auto repeat = [&pool](int id, int times) { pool.insert(pool.end(), static_cast<std::size_t>(times), id); };
-  repeat(28, 4);
-  repeat(27, 17);
-  repeat(22, 3);
-  repeat(2, 6);
-  repeat(13, 3);
-  repeat(14, 3);
-  repeat(2, 11);
+  const auto& kun = ids::item::seeded::kun_materials;
+  std::vector<int> pool;
+  const auto repeat = [&pool, &kun](std::size_t material, int times) {
+    pool.insert(pool.end(), static_cast<std::size_t>(times), kun.at(material).id);
+  };
+  repeat(0, 1);
+  repeat(1, 1);
+  repeat(2, 4);
+  repeat(3, 17);
+  repeat(4, 3);
+  repeat(5, 6);
+  repeat(6, 3);
+  repeat(7, 3);
+  repeat(5, 11);
   return pool;
+}
+
+// The technique books of the 云界 shop and their prices, book by book.
+std::map<int, int> gongfa_shop() {
+  constexpr std::array<int, 12> prices = {30, 10, 10, 14, 14, 10, 10, 10, 10, 10, 14, 14};
+  std::map<int, int> shop;
+  for (std::size_t i = 0; i < prices.size(); ++i) shop.emplace(ids::item::seeded::gongfa_shop.at(i).id, prices.at(i));
+  return shop;
+}
+
+template <std::size_t N>
+std::vector<int> ids_of(const std::array<ids::item_id, N>& items) {
+  std::vector<int> listed;
+  for (const ids::item_id& i : items) listed.push_back(i.id);
+  return listed;
 }
 
 }  // namespace
@@ -64,13 +88,15 @@ void game_base_ui::seed_new_world() {
   world.laofengzi_pool = laofengzi_rumours;
   world.renjian_zaihuo = {"洪灾", "旱灾", "虫灾"};
   world.hehuan_caiyinbuyang_pool = {1, 2, 3};
-  world.yunjie_zhuangbei_shop_pool = {0, 10, 11, 12, 13, 14, 15};
+  world.yunjie_zhuangbei_shop_pool = ids_of(ids::item::seeded::zhuangbei_shop);
   world.tanxian_pool = {};
-  world.yunjie_gongfa_shop_pool = {{1, 30}, {2, 10},  {3, 10},  {4, 14},  {5, 14},  {21, 10},
-                                   {22, 10}, {23, 10}, {24, 10}, {25, 10}, {26, 14}, {27, 14}};
+  world.yunjie_gongfa_shop_pool = gongfa_shop();
   world.kun_pool = kun_materials();
   world.sixiang_pool = {element::gold, element::wood, element::water, element::fire};
-  world.creat_item_pool = {{26, 5}, {2, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {0, 7}, {0, 8}, {8, 5}, {9, 5}};
+  world.creat_item_pool.clear();
+  for (const ids::item_id& recipe : ids::item::seeded::creat_items) {
+    world.creat_item_pool.push_back({recipe.id, static_cast<int>(recipe.kind)});
+  }
   if (m->is_cut_text) {
     auto& first_place = world.area_maps.at(0);
     event_acdata::remove(first_place, "聚宝坊", 0);

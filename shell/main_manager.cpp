@@ -102,8 +102,15 @@ bool main_manager::read_content() {
     }
     faults = check_content(*this);
   }
-  // A pack with faults is still played, as far as it goes: each fault is one line of the panel.
-  for (const content_fault& fault : faults) engine::log::error(fault.text(), "content check");
+  // A pack with faults is still played, as far as it goes: each fault is one line of the panel,
+  // but for the faults of the story's reach, which the log keeps as warnings.
+  for (const content_fault& fault : faults) {
+    if (fault.breaks_play) {
+      engine::log::error(fault.text(), "content check");
+    } else {
+      engine::log::warning(fault.text(), "content check");
+    }
+  }
   return true;
 }
 

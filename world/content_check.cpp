@@ -20,22 +20,28 @@
 #include "world/extra_activaty.hpp"
 #include "world/extra_body_art.hpp"
 #include "world/fight_outcome.hpp"
+#include "world/achievement_handbook_class.hpp"
+#include "world/ids/achievement.hpp"
 #include "world/ids/alchemy.hpp"
 #include "world/ids/buff.hpp"
 #include "world/ids/course.hpp"
+#include "world/ids/cultivation.hpp"
 #include "world/ids/deskill.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/extra_activaty.hpp"
 #include "world/ids/fight.hpp"
+#include "world/ids/handled_event.hpp"
 #include "world/ids/item.hpp"
 #include "world/ids/life_skill.hpp"
 #include "world/ids/nature.hpp"
 #include "world/ids/place.hpp"
 #include "world/ids/rebirth_level.hpp"
 #include "world/ids/sect_life.hpp"
+#include "world/ids/sect.hpp"
 #include "world/ids/skill.hpp"
 #include "world/item.hpp"
 #include "world/life_skill.hpp"
+#include "world/map_tool.hpp"
 #include "world/rebirth_level.hpp"
 #include "world/skill.hpp"
 #include "world/task.hpp"
@@ -83,11 +89,18 @@ public:
     check_traits();
     check_gotos();
     check_named_ids();
+    check_graph();
     check_liandan_herbs();
     check_recipes();
     check_party_rows();
     check_outcome_rows();
-    return std::move(faults_);
+    // An id that a list names twice is one fault, said once.
+    std::vector<content_fault> once;
+    std::set<std::string> said;
+    for (content_fault& f : faults_) {
+      if (said.insert(f.text()).second) once.push_back(std::move(f));
+    }
+    return once;
   }
 
 private:
@@ -211,6 +224,7 @@ private:
                     std::to_string(e.select_goto.size()) + ": every answer needs both");
         }
         for (int target : e.select_goto) gotos_.push_back({file, e.id, target});
+        if (!e.select_item.empty()) answered_.insert(e.id);
       }
     }
     event_asset_ = &asset;
@@ -229,6 +243,7 @@ private:
       return;
     }
     for (const deskill& d : *list) {
+      trait_events_.push_back({file, d.id, d.event_id});
       const auto [at, added] = trait_files_.emplace(d.id, file);
       if (!added) fault(file, id_label(d.id), "is in " + at->second + " as well: every trait id is used once");
       if (d.id < 1) fault(file, id_label(d.id), "trait ids start at 1");
@@ -267,7 +282,9 @@ private:
     if (!list) return;
     const std::string file = asset.file_name();
     std::map<int, std::size_t> by_event;
+    activity_file_ = file;
     for (std::size_t i = 0; i < list->size(); ++i) {
+      activity_events_.push_back({i, list->at(i).add_event});
       const auto [at, added] = by_event.emplace(list->at(i).add_event, i);
       if (!added) {
         fault(file, entry_label(i),
@@ -418,6 +435,88 @@ private:
     }
   }
 
+  // An event that a source names: present, or a fault at the source; present, it is walked from
+  // when `walked` (the code opens it), and only checked when not (the code acts on it once open).
+  void event_named_by(const std::string& file, const std::string& record, int id, const std::string& source,
+                      bool walked) {
+    if (events_.count(id)) {
+      if (walked) roots_.push_back(id);
+      return;
+    }
+    if (in_unreadable_part(*event_asset_, id)) return;
+    fault(file, record, source + " names event " + std::to_string(id) + ", which is no event");
+  }
+
+  template <class List>
+  void events_of_code(const List& named, std::string_view header, std::string_view what, bool walked) {
+    for (const int id : named) {
+      event_named_by(part_of(*event_asset_, id), id_label(id), id,
+                     "world/ids/" + std::string(header) + ".hpp (" + std::string(what) + ")", walked);
+    }
+  }
+
+  // The event graph: every event that the code, the places, the traits and the activities name is
+  // there, and every event is reached from one of them through the gotos of the answers. The life
+  // starts from the code's openings; the rest of the code's events it opens itself (the queue, the
+  // pools, the timers), so they start walks of their own.
+  void check_graph() {
+    if (event_asset_ == nullptr) return;
+    // The events and fights of the code are found by check_named_ids; here they start the walk.
+    for (const int id : ids::all_events) roots_.push_back(id);
+    for (const int id : ids::all_fights) roots_.push_back(id);
+    events_of_code(ids::all_cultivation_events, "cultivation", "an event of cultivation", true);
+    events_of_code(ids::all_sect_events, "sect", "an event of the sect panel", true);
+    events_of_code(ids::handled::effects, "handled_event", "an event with an effect of its own", false);
+    events_of_code(ids::handled::answer_handlers, "handled_event", "an event whose answers have handlers", false);
+    // Handlers bind the answers that are there when the panel opens: the record's own, or the ones
+    // that the event's effect builds. With neither, the handlers have nothing to bind.
+    const std::set<int> with_effects(ids::handled::effects.begin(), ids::handled::effects.end());
+    for (const int id : ids::handled::answer_handlers) {
+      if (!events_.count(id) || answered_.count(id) || with_effects.count(id)) continue;
+      faults_.push_back({part_of(*event_asset_, id), id_label(id),
+                         "its answers have handlers (world/ids/handled_event.hpp), but it has no answers and no "
+                         "effect that builds them",
+                         false});
+    }
+    for (const int id : map_tool::start_activity_events()) {
+      event_named_by(part_of(*event_asset_, id), id_label(id), id, "world/map_tool.cpp (a place's first activities)",
+                     true);
+    }
+    for (const trait_event& t : trait_events_) {
+      if (t.event_id == skip_goto) continue;
+      event_named_by(t.file, id_label(t.trait), t.event_id, "event_id (queued when a life starts with the trait)",
+                     true);
+    }
+    for (const auto& [entry, event] : activity_events_) {
+      // The panels that open without an event carry a negative event of their own.
+      if (event < 0) continue;
+      event_named_by(activity_file_, entry_label(entry), event, "add_event", true);
+    }
+    // Ids that no code, place, trait or activity names but that gotos reach are still unproved as
+    // long as a file of events cannot be read: its gotos are unknown.
+    for (std::size_t n = 0; n < pack_.all_event_talk_textasset.size(); ++n) {
+      if (unreadable_.count(event_asset_->part_file_name(n))) return;
+    }
+    std::map<int, std::vector<int>> leads_to;
+    for (const event_goto& g : gotos_) leads_to[g.event_id].push_back(g.target);
+    std::set<int> reached;
+    std::vector<int> open = roots_;
+    while (!open.empty()) {
+      const int id = open.back();
+      open.pop_back();
+      if (!events_.count(id) || !reached.insert(id).second) continue;
+      const auto next = leads_to.find(id);
+      if (next != leads_to.end()) open.insert(open.end(), next->second.begin(), next->second.end());
+    }
+    for (const int id : events_) {
+      if (reached.count(id)) continue;
+      faults_.push_back({part_of(*event_asset_, id), id_label(id),
+                         "reached by nothing: no goto leads to it from an event of the code, a place, a trait or an "
+                         "activity",
+                         false});
+    }
+  }
+
   // The alchemy draws give a herb of each rank from 1 to 4: each rank needs one among the herbs.
   void check_liandan_herbs() {
     const content_asset* asset = content::item_asset(item_type::lingbao);
@@ -534,6 +633,20 @@ private:
 
   const content_pack& pack_;
   std::vector<content_fault> faults_;
+  // The event a trait queues, by file and trait.
+  struct trait_event {
+    std::string file;
+    int trait;
+    int event_id;
+  };
+  std::vector<trait_event> trait_events_;
+  // The event of each extra activity, by entry.
+  std::string activity_file_;
+  std::vector<std::pair<std::size_t, int>> activity_events_;
+  // The events with answers of their own.
+  std::set<int> answered_;
+  // The events the walk of the graph starts from.
+  std::vector<int> roots_;
   std::set<std::string> unreadable_;
   std::set<int> events_;
   std::set<int> skills_;
@@ -566,6 +679,43 @@ private:
 }  // namespace
 
 std::vector<content_fault> check_content(const content_pack& pack) { return pack_check(pack).run(); }
+
+std::vector<content_fault> check_achievement_handbook(std::string_view handbook) {
+  const std::string file(achievement_handbook_file);
+  std::vector<content_fault> faults;
+  const auto fault = [&](std::string record, std::string problem, bool breaks_play = true) {
+    faults.push_back({file, std::move(record), std::move(problem), breaks_play});
+  };
+  std::vector<achievement_handbook_class> entries;
+  try {
+    entries = catalogue::parsed<std::vector<achievement_handbook_class>>(handbook);
+  } catch (const std::exception& error) {
+    fault("", std::string("does not parse: ") + error.what());
+    return faults;
+  }
+  const std::set<int> recorded(ids::all_achievements.begin(), ids::all_achievements.end());
+  std::set<int> listed;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const achievement_handbook_class& entry = entries.at(i);
+    const std::string record = id_label(entry.id);
+    if (!listed.insert(entry.id).second) fault(record, "listed twice");
+    // The title menu knows an achievement by its place in the list, an ending by its id.
+    if (entry.id < ids::shell::first_ending_id && entry.id != static_cast<int>(i) + 1) {
+      fault(entry_label(i), "id " + std::to_string(entry.id) + ", but the menu knows the achievement at this place as " +
+                                std::to_string(i + 1));
+    }
+    if (entry.name.empty() || entry.info.empty()) fault(record, "needs both a name and an info");
+    if (!recorded.count(entry.id)) {
+      fault(record, std::string(entry.id < ids::shell::first_ending_id ? "achievement" : "ending") +
+                        " recorded by nothing: no rule or event of world/ids/achievement.hpp records it",
+            false);
+    }
+  }
+  for (const int id : recorded) {
+    if (!listed.count(id)) fault(id_label(id), "recorded by the rules, but the handbook has no entry to show it");
+  }
+  return faults;
+}
 
 namespace {
 

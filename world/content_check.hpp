@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/content_pack.hpp"
@@ -16,6 +17,11 @@ struct content_fault {
   std::string asset;
   std::string record;
   std::string problem;
+  // False for a fault of the story's reach that play goes on around: an event that nothing leads
+  // to, which no one ever sees, an event without the answers its handlers wait for, which closes
+  // with its own control, or a handbook entry that nothing records, which stays unknown. The
+  // game writes such a fault to the log as a warning; every other one goes to the error panel.
+  bool breaks_play = true;
 
   // The fault as one line: "asset, record: problem".
   std::string text() const;
@@ -32,10 +38,23 @@ struct content_fault {
 // hold every rank from 1 to 4; every id that a header of world/ids/ lists (all_<kind>) is there in
 // the asset of its kind, for the kinds that have one; and the enemy parties and fight outcomes
 // name only events, skills, items, special cases and kinds of change that there are, with a row
-// for every variant the set-up's special cases pick. The manager runs it when it has read the
+// for every variant the set-up's special cases pick. It walks the event graph too: every event that
+// the code (world/ids/), the places' first activities, the traits and the extra activities name is
+// there, and every event is reached from one of them through the gotos of the answers (the code
+// opens the events it names: the openings of a life, its pools, timers and queued events); an
+// event whose answers have handlers has answers, its own or its effect's, for them to bind. The
+// manager runs it when it has read the
 // pack, and the tests run it on the shipped pack. It throws nothing: an asset that does not parse
 // is one fault, and the checks that need it skip it.
 std::vector<content_fault> check_content(const content_pack& pack);
+
+// The title menu's achievement handbook, which the menu reads itself and the pack does not hold.
+inline constexpr std::string_view achievement_handbook_file = "achievement_handbook_class.json";
+// Checks it for what the menu and the rules rely on: it parses; an achievement (id below
+// ids::shell::first_ending_id) stands at the place of its id, since the menu knows it by its place;
+// every entry has a name and an info; every entry is recorded by a rule or an event that
+// world/ids/achievement.hpp lists, and every id that they record has its entry.
+std::vector<content_fault> check_achievement_handbook(std::string_view handbook);
 
 // A pack read from `folder` and checked, with the faults its check found.
 struct checked_pack {

@@ -100,9 +100,9 @@ void item::process_add_item(player& p, std::shared_ptr<item> i) {
                     [](const event_acdata& a) { return a.event_id == ids::event::shenqi_yangcheng; });
     if (!offered) sp.add_extra_activaty(ids::extra_activaty::shenqi_yangcheng);
   }
-  if (is_one_of(ids::item::fabao::sansheng_jing, *i)) {
-    // The three linked treasures are one treasure in three forms: a new form replaces the old.
-    for (const ids::item_id form : ids::item::fabao::sansheng_jing) remove_item(p.bag, form.id, form.kind, 1);
+  if (is_one_of(ids::item::fabao::jianyi_jianxin, *i)) {
+    // The three sword hearts are linked: a new one replaces the one held.
+    for (const ids::item_id form : ids::item::fabao::jianyi_jianxin) remove_item(p.bag, form.id, form.kind, 1);
   }
   const bool ranked_stacks = i->item_Type == item_type::danyao ||
                              (i->item_Type == item_type::lingbao &&

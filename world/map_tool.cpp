@@ -74,6 +74,14 @@ void map_tool::map_start(special_value& sp) {
   sp.hongzhou_map = {21};
 }
 
+std::vector<int> map_tool::start_activity_events() {
+  std::vector<int> events;
+  for (const auto& [place, activities] : start_activities) {
+    for (const event_acdata& activity : activities) events.push_back(activity.event_id);
+  }
+  return events;
+}
+
 void map_tool::move(const std::string& zhou_name, int place) {
   special_value& sp = world_state();
   sp.now_stay_zhouname = zhou_name;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "world/team_type.hpp"
 #include "world/fresh_list.hpp"
@@ -20,6 +21,8 @@ struct map_tool {
   static catalogue::name_map get_map_name_dictionary();
   // Builds the places' activity lists and the regions' place lists of a new life.
   static void map_start(special_value& sp);
+  // The events of the activities that the places offer when a life starts, place by place.
+  static std::vector<int> start_activity_events();
   // Moves the main player to a place of a region and shows it on the location label.
   static void move(const std::string& zhou_name, int place);
   // The base place of a sect; 13 for no sect and unknown values.

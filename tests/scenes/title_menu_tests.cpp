@@ -129,20 +129,27 @@ TEST_F(title_menu, the_combination_tab_skips_two_entries_and_numbers_the_rest) {
 
 TEST_F(title_menu, the_achievement_tab_knows_achievements_by_place_and_endings_by_id) {
   player_data record = player_data::load();
-  record.achievement_handbook_data = {3};
-  record.end_data = {1003};
+  // 20 is the place of the ending in the list, which knows it by its id only.
+  record.achievement_handbook_data = {3, 20};
   player_data::save(record);
   click("achievement_button");
-  const auto shown_rows = rows();
-  ASSERT_EQ(shown_rows.size(), 27u);
-  EXPECT_EQ(shown_rows.at(0), "<color=#c8ff99><size=170>1</size></color>    <size=100>?\?\?</size>\n\n\n解锁条件:第一次走完一生。");
-  EXPECT_EQ(shown_rows.at(2), "<color=#c8ff99><size=170>3</size></color>    <size= 100>肉身成圣 </size>\n\n\n解锁条件:以体术登临飞升之境。");
-  EXPECT_EQ(shown_rows.at(25),
-            "<color=#c8ff99><size=170>26</size></color>    <size=100>?\?\?</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
-            "入鬼众,永为幽冥之客。");
-  EXPECT_EQ(shown_rows.at(26),
-            "<color=#c8ff99><size=170>27</size></color>    <size= 100>天庭封神 </size>\n<size=70>(结局成就)</size>\n\n\n"
-            "解锁条件:受天庭敕封,位列仙班。");
+  auto shown_rows = rows();
+  ASSERT_EQ(shown_rows.size(), 20u);
+  EXPECT_EQ(shown_rows.at(0),
+            "<color=#c8ff99><size=170>1</size></color>    <size=100>?\?\?</size>\n\n\n解锁条件:第一次独自斩杀一只妖物。");
+  EXPECT_EQ(shown_rows.at(2), "<color=#c8ff99><size=170>3</size></color>    <size= 100>肉身不朽 </size>\n\n\n解锁条件:"
+                              "未入山海司,体术却过了四千五百,寿数再也困不住这副肉身。");
+  EXPECT_EQ(shown_rows.at(19),
+            "<color=#c8ff99><size=170>20</size></color>    <size=100>?\?\?</size>\n<size=70>(结局成就)</size>\n\n\n解锁条件:"
+            "推开天地尽头的那扇门,从此离开这方世界。");
+  record.end_data = {1000};
+  player_data::save(record);
+  click("achievement_small_button");
+  shown_rows = rows();
+  ASSERT_EQ(shown_rows.size(), 20u);
+  EXPECT_EQ(shown_rows.at(19),
+            "<color=#c8ff99><size=170>20</size></color>    <size= 100>推门离世 </size>\n<size=70>(结局成就)</size>\n\n\n"
+            "解锁条件:推开天地尽头的那扇门,从此离开这方世界。");
 }
 
 TEST_F(title_menu, without_a_saved_life_the_summary_and_continue_say_so_and_stay) {

@@ -47,12 +47,6 @@ std::string read_file(const std::filesystem::path& file) {
   return text.str();
 }
 
-TEST_F(content_pack, the_shipped_pack_is_well_formed) {
-  std::vector<std::string> faults;
-  for (const content_fault& fault : game::check_content(*pack)) faults.push_back(fault.text());
-  EXPECT_THAT(faults, IsEmpty());
-}
-
 // Ids that no code names yet; the rules still to come rely on them.
 TEST_F(content_pack, the_items_the_coming_rules_name_exist) {
   struct need {

@@ -27,6 +27,7 @@
 #include "world/ids/event.hpp"
 #include "world/ids/extra_activaty.hpp"
 #include "world/ids/fight.hpp"
+#include "world/ids/handled_event.hpp"
 #include "world/ids/item.hpp"
 #include "world/ids/life_skill.hpp"
 #include "world/ids/nature.hpp"
@@ -228,6 +229,7 @@ const std::vector<kind_case>& kinds() {
       {"cultivation.hpp", "all_cultivation_events", compiled(ids::all_cultivation_events), {}},
       {"sect.hpp", "all_sect_events", compiled(ids::all_sect_events), {}},
       {"sect_life.hpp", "all_sect_life_events", compiled(ids::all_sect_life_events), {}},
+      {"handled_event.hpp", "all_handled_events", compiled(ids::all_handled_events), {}},
       {"buff.hpp", "all_buffs", compiled(ids::all_buffs), {}},
       {"skill.hpp", "all_skills", compiled(ids::all_skills), {}},
       {"course.hpp", "all_courses", compiled(ids::all_courses), {}},

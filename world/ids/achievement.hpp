@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/ids/joined.hpp"
+
 // Achievements of the title menu's handbook that the rules unlock by number. A rule that needs
 // another names it here first.
 namespace game::ids {
@@ -31,6 +33,10 @@ inline constexpr int qingmei_zhuma = 5;
 inline constexpr int shuangxiu = 6;
 inline constexpr int gaofa_qiuji = 12;
 inline constexpr int xianzi_xiangjian = 17;
+// The achievements that story events record through their plain changes (the table of
+// events/plain_deltas.hpp): the first demon slain alone (event 149), the flower valley entered
+// after twenty-five years (151) and the first walk through a cultivators' market (303).
+inline constexpr std::array<int, 3> by_events = {1, 2, 8};
 }  // namespace achievement
 
 namespace shell {
@@ -38,13 +44,13 @@ namespace shell {
 inline constexpr int first_ending_id = 1000;
 }  // namespace shell
 
-// Every achievement above; the handbook holds them, not the pack, so the content check has no
-// asset to find them in. first_ending_id bounds the handbook's entries, it names no achievement.
-inline constexpr std::array all_achievements = {
+// Every achievement and ending above: the content check holds the title menu's handbook against
+// them. first_ending_id bounds the handbook's entries, it names no achievement.
+inline constexpr auto all_achievements = detail::joined(achievement::by_events, std::array{
     achievement::body_art_ascension, achievement::heidian, achievement::xianpin_danyao, achievement::fenghuang_gu,
     achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi,
     achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie,
     achievement::shenhua_gushu, achievement::qingmei_zhuma, achievement::shuangxiu, achievement::gaofa_qiuji,
-    achievement::xianzi_xiangjian};
+    achievement::xianzi_xiangjian});
 
 }  // namespace game::ids

@@ -342,6 +342,10 @@ inline constexpr int raoming = 60;
 inline constexpr int sixiang_jinmie = 501;
 // A battle fled.
 inline constexpr int taopao = 573;
+// The answers that a battle adds: plundering the village after 焚谷's raid, and the charm art of
+// 合欢宗 on a beaten foe of the other sex.
+inline constexpr int fengu_jielue_jielue = 184;
+inline constexpr int hehuan_caibu_shu = 448;
 // Where the battle stories go on: the asura king's void, the ghost's first night after heaven's
 // trial, 靖瑶 carried away, the tree demon handed in, the kun's corpse.
 inline constexpr int axiuluo_xukong = 365;
@@ -486,7 +490,7 @@ inline constexpr auto all_events = detail::joined(std::array{
     event::xianbei_biyou, event::shanhai_weijiao_shanzei, event::asura, event::asura_king,
     event::shanhai_gongji_chuming, event::shanhai_quzhu, event::zhi_tianming, event::death_by_weakness,
     event::unspent_points, event::chengnian, event::shijiu_sui, event::tiegu_17, event::tiegu_24, event::zhandou_jieguo,
-    event::jisha, event::raoming, event::sixiang_jinmie, event::taopao, event::axiuluo_xukong, event::tianqian_hunmeng,
+    event::jisha, event::raoming, event::fengu_jielue_jielue, event::hehuan_caibu_shu, event::sixiang_jinmie, event::taopao, event::axiuluo_xukong, event::tianqian_hunmeng,
     event::baoqi_jingyao, event::jiaofu_shuyao, event::caiji_kun_shiti, event::zengli, event::jiehun, event::shuangxiu, new_life::event::xiulian_lingli,
     new_life::event::duanlian_shenti, new_life::event::tupo_sanxiu, new_life::event::neidan_didian,
     new_life::event::queued_run}, event::ordinary_pool, event::wanxiang_zhiqu, event::xuemai_20, event::xuemai_40,

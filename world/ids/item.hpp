@@ -83,8 +83,8 @@ inline constexpr item_id tongqian_chuan{item_type::wupin, 5};
 }  // namespace item::wupin
 
 namespace item::fabao {
-// The three forms of one linked treasure: a new form replaces the old.
-inline constexpr std::array<item_id, 3> sansheng_jing = {
+// The three sword hearts of 剑一 (辟邪, 青饮 and 万一), linked: a new one replaces the one held.
+inline constexpr std::array<item_id, 3> jianyi_jianxin = {
     {{item_type::fabao, 1}, {item_type::fabao, 2}, {item_type::fabao, 3}}};
 // Draws one foe away from a party of two or more.
 inline constexpr item_id tishen_zhiren{item_type::fabao, 0};
@@ -95,7 +95,7 @@ inline constexpr item_id wanyi_jianxin{item_type::fabao, 3};
 // The special name's sword case: sword intent on every hit.
 inline constexpr item_id qinghe_jianxia{item_type::fabao, 4};
 // 青饮剑心, the second of the linked sword hearts: feeds on money and gives sword intent.
-inline constexpr item_id qingyin_jianxin = sansheng_jing[1];
+inline constexpr item_id qingyin_jianxin = jianyi_jianxin[1];
 }  // namespace item::fabao
 
 namespace item::poisonous_insects {
@@ -267,6 +267,25 @@ inline constexpr item_id lianti_miji{item_type::gongfa, 4};
 inline constexpr item_id lianling_mijue{item_type::gongfa, 5};
 }  // namespace item::story
 
+// What a new world holds from its start: the recipes of the crafting panel, the equipment and the
+// technique books of the 云界 shops, and the spirit materials of the kun's carcass.
+namespace item::seeded {
+inline constexpr std::array<item_id, 10> creat_items = {
+    {{item_type::zhuangbei, 26}, {item_type::wupin, 2}, {item_type::zhuangbei, 1}, {item_type::zhuangbei, 2},
+     {item_type::zhuangbei, 3}, {item_type::zhuangbei, 4}, {item_type::fight_item, 0}, {item_type::god_item, 0},
+     {item_type::zhuangbei, 8}, {item_type::zhuangbei, 9}}};
+inline constexpr std::array<item_id, 7> zhuangbei_shop = {
+    {{item_type::zhuangbei, 0}, {item_type::zhuangbei, 10}, {item_type::zhuangbei, 11}, {item_type::zhuangbei, 12},
+     {item_type::zhuangbei, 13}, {item_type::zhuangbei, 14}, {item_type::zhuangbei, 15}}};
+inline constexpr std::array<item_id, 12> gongfa_shop = {
+    {{item_type::gongfa, 1}, {item_type::gongfa, 2}, {item_type::gongfa, 3}, {item_type::gongfa, 4},
+     {item_type::gongfa, 5}, {item_type::gongfa, 21}, {item_type::gongfa, 22}, {item_type::gongfa, 23},
+     {item_type::gongfa, 24}, {item_type::gongfa, 25}, {item_type::gongfa, 26}, {item_type::gongfa, 27}}};
+inline constexpr std::array<item_id, 8> kun_materials = {
+    {{item_type::lingbao, 7}, {item_type::lingbao, 29}, {item_type::lingbao, 28}, {item_type::lingbao, 27},
+     {item_type::lingbao, 22}, {item_type::lingbao, 2}, {item_type::lingbao, 13}, {item_type::lingbao, 14}}};
+}  // namespace item::seeded
+
 // Every item above, which the content check finds in the asset of its kind.
 inline constexpr auto all_items = detail::joined(std::array{
     item::danyao::juling_dan, item::danyao::ningyuan_dan, item::danyao::peiyuan_san, item::danyao::chiyan_dan,
@@ -301,12 +320,13 @@ inline constexpr auto all_items = detail::joined(std::array{
     item::lingbao::tu_lingshi, item::gongfa::xuanming_shuijing, item::gongfa::yinyang_nizhuan,
     item::gongfa::fengxing_jue, item::lingbao::xuan_bing, item::story::jiu_hulu, item::story::jiaoxiao,
     item::story::yangqi_xiaoshu, item::story::lianti_miji, item::story::lianling_mijue},
-    item::fabao::sansheng_jing, item::lingbao::liandan_herbs,
+    item::fabao::jianyi_jianxin, item::lingbao::liandan_herbs,
     std::array{item::fire::yinghuo, item::fire::qingyan, item::fire::jiuyou_minghuo, item::fire::taiyang_zhenhuo},
     std::array{item::lingbao::shihe, item::lingbao::zhusi, item::lingbao::fengyu_huijin, item::lingbao::huoling_cao,
                item::gongfa::qingxin_zhou},
     item::lingbao::taohuayuan_caoyao, item::lingbao::luoxiagu_caoyao, item::lingbao::qingmingshan_caoyao,
     item::lingbao::mishi_senlin_caoyao, item::lingbao::mishi_senlin_cailiao, item::lingbao::mishi_shenchu_caoyao,
-    item::lingbao::mishi_shenchu_cailiao, item::lingbao::leitinghai_yaocai);
+    item::lingbao::mishi_shenchu_cailiao, item::lingbao::leitinghai_yaocai,
+    item::seeded::creat_items, item::seeded::zhuangbei_shop, item::seeded::gongfa_shop, item::seeded::kun_materials);
 
 }  // namespace game::ids
