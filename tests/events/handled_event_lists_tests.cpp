@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "events/event_effect_families.hpp"
@@ -24,16 +25,31 @@ std::vector<int> sorted(const List& list) {
   return ids;
 }
 
+// The ids one list has and the other lacks, to say at once which line of the header to mend.
+std::string difference(const std::vector<int>& listed, const std::vector<int>& installed) {
+  std::string said;
+  for (int id : installed) {
+    if (!std::binary_search(listed.begin(), listed.end(), id)) said += " +" + std::to_string(id);
+  }
+  for (int id : listed) {
+    if (!std::binary_search(installed.begin(), installed.end(), id)) said += " -" + std::to_string(id);
+  }
+  return "the header needs:" + said;
+}
+
 TEST(handled_event_lists, name_every_event_with_an_effect_and_no_other) {
   game::install_event_effects();
-  EXPECT_EQ(sorted(game::ids::handled::effects), game::event_effect_table::all().ids());
+  const std::vector<int> installed = game::event_effect_table::all().ids();
+  EXPECT_EQ(sorted(game::ids::handled::effects), installed)
+      << difference(sorted(game::ids::handled::effects), installed);
 }
 
 TEST(handled_event_lists, name_every_event_with_answer_handlers_and_no_other) {
   game::install_event_effects();
   std::vector<int> bound;
   for (const auto& [id, binder] : game::all_answer_binders()) bound.push_back(id);
-  EXPECT_EQ(sorted(game::ids::handled::answer_handlers), bound);
+  EXPECT_EQ(sorted(game::ids::handled::answer_handlers), bound)
+      << difference(sorted(game::ids::handled::answer_handlers), bound);
 }
 
 TEST(handled_event_lists, name_every_achievement_that_a_plain_change_records) {

@@ -178,13 +178,15 @@ const graph_case graph_cases[] = {
            {"event_talk_7.json", "id 399", "its answers have handlers (world/ids/handled_event.hpp), but it has no answers",
             false}};
      }},
-    // The last file without its last two events: the code names both.
+    // The last file without its last two events: the code names both, and a story event leads to
+    // the first of them.
     {"events_that_the_code_names_missing",
      [](game::content_pack& p) {
        rewrite<game::event_talk>(p.all_event_talk_textasset.back(), [](auto& events) {
          events.erase(events.end() - 2, events.end());
        });
        return std::vector<expected_fault>{
+           {"event_talk_7.json", "id 352", "goto 600 leads to no event"},
            {last_file, "id 600", "world/ids/cultivation.hpp (an event of cultivation) names event 600"},
            {last_file, "id 600", "world/ids/handled_event.hpp (an event with an effect of its own) names event 600"},
            {last_file, "id 601", "missing, though world/ids/event.hpp names it as an event"},
@@ -301,8 +303,16 @@ TEST_F(world_fixture, the_shipped_pack_has_only_the_documented_faults) {
   std::vector<std::string> mended;
   std::set_difference(found.begin(), found.end(), documented.begin(), documented.end(), std::back_inserter(undocumented));
   std::set_difference(documented.begin(), documented.end(), found.begin(), found.end(), std::back_inserter(mended));
-  EXPECT_THAT(undocumented, IsEmpty()) << "faults of the pack that docs/content_faults.md does not list";
-  EXPECT_THAT(mended, IsEmpty()) << "faults that docs/content_faults.md lists but the pack no longer has";
+  // Each row in full, one to a line, so that the table can be mended from the output.
+  const auto lines = [](const std::vector<std::string>& rows) {
+    std::string said;
+    for (const std::string& row : rows) said += "\n  " + row;
+    return said;
+  };
+  EXPECT_THAT(undocumented, IsEmpty()) << "faults of the pack that docs/content_faults.md does not list:"
+                                       << lines(undocumented);
+  EXPECT_THAT(mended, IsEmpty()) << "faults that docs/content_faults.md lists but the pack no longer has:"
+                                 << lines(mended);
 }
 
 }  // namespace
