@@ -9,7 +9,7 @@ namespace skill {
 // The two skills that every character is made with.
 inline constexpr int lingli_chongji = 1;
 inline constexpr int tishu_daji = 2;
-// 御火术: needed to use a fire.
+// 御炎诀: needed to use a fire.
 inline constexpr int yuhuo_shu = 47;
 // Taught by the dragon-flame pill.
 inline constexpr int lieyan_zhang = 6;
