@@ -22,7 +22,7 @@ std::vector<std::shared_ptr<npc>>& game_base_ui::partner_list() { return partner
 void game_base_ui::show_notice(const std::string& s, int button_mode) { main_manager::global_tips(s, button_mode); }
 
 void game_base_ui::show_course(int id) {
-  // The record is read anew at every call: other screens may have saved it meanwhile.
+  // The record as its file holds it now: other screens may have saved it meanwhile.
   player_data record = player_data::load();
   const std::vector<int>& shown = record.course_data;
   if (std::find(shown.begin(), shown.end(), id) != shown.end()) return;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/cipher_key.hpp"
 #include "world/running_life.hpp"
@@ -57,11 +58,25 @@ struct file_state {
 // system's clock without its times showing it, so its state tells nothing yet.
 constexpr long long settled_after_s = 2;
 
+// The full path of the record's file, made anew only when the data folder changed.
+std::string record_path() {
+  static std::mutex guard;
+  static std::string folder;
+  static std::string path;
+  std::string now = engine::app::persistent_data_path().native();
+  const std::lock_guard lock(guard);
+  if (path.empty() || now != folder) {
+    path = base_save::path_of(player_data::file_name).string();
+    folder = std::move(now);
+  }
+  return path;
+}
+
 // The state of the record's file now, or nothing when there is no such file or it cannot be looked
 // at (then the plain load says why).
 std::optional<file_state> state_of_file() {
   file_state state;
-  state.path = base_save::path_of(player_data::file_name).string();
+  state.path = record_path();
   struct stat status {};
   if (::stat(state.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   struct timespec now {};

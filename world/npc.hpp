@@ -73,6 +73,8 @@ struct npc : player {
   void behaviour();
   // Appends a line of the activity log; an action's line first drops the oldest beyond the keep.
   void write_near_ac(std::string line, bool is_action);
+  // The empty line of the log that write_near_ac would fill, for a writer that writes in place.
+  std::string& next_near_ac(bool is_action);
 
 private:
   void use_item();
