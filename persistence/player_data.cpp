@@ -158,6 +158,16 @@ player_data player_data::load() {
   return p;
 }
 
+bool player_data::course_shown(int id) {
+  if (const std::optional<file_state> now = state_of_file()) {
+    kept_record& k = kept();
+    const std::lock_guard lock(k.guard);
+    if (k.state == now) return std::find(k.record.course_data.begin(), k.record.course_data.end(), id) != k.record.course_data.end();
+  }
+  const std::vector<int> shown = load().course_data;
+  return std::find(shown.begin(), shown.end(), id) != shown.end();
+}
+
 void player_data::save(player_data& p) {
   cap_soul_fragment(p);
   // The next load reads the file anew (a failed save may have left either file).
