@@ -205,12 +205,10 @@ void npc::write_near_ac(std::string line, bool is_action) { next_near_ac(is_acti
 
 std::string& npc::next_near_ac(bool is_action) {
   if (is_action && near_ac_list.size() >= near_ac_keep) {
-    // The oldest line goes: the others move up a place (one move each) and the new one takes the
-    // last, in the oldest line's storage.
+    // The oldest line goes and the new one comes last, in the oldest line's storage.
     std::string oldest = std::move(near_ac_list.front());
-    std::move(near_ac_list.begin() + 1, near_ac_list.end(), near_ac_list.begin());
-    std::string& last = near_ac_list.back();
-    last = std::move(oldest);
+    near_ac_list.pop_front();
+    std::string& last = near_ac_list.emplace_back(std::move(oldest));
     last.clear();
     return last;
   }

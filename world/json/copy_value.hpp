@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -31,6 +32,8 @@ inline constexpr bool is_plain_value = std::is_arithmetic_v<T> || std::is_enum_v
                                        std::is_same_v<T, engine::date_time>;
 template <class T, class Allocator>
 inline constexpr bool is_plain_value<std::vector<T, Allocator>> = is_plain_value<T>;
+template <class T, class Allocator>
+inline constexpr bool is_plain_value<std::deque<T, Allocator>> = is_plain_value<T>;
 template <class Key, class T, class Compare, class Allocator>
 inline constexpr bool is_plain_value<std::map<Key, T, Compare, Allocator>> = is_plain_value<T>;
 template <class T>
