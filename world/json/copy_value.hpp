@@ -47,7 +47,7 @@ void deepen(T& copy, const T& source);
 // thread writes only the records of its run. Lists inside those records are copied on the thread
 // that copies their record.
 inline constexpr std::size_t shared_run_length = 256;
-inline constexpr unsigned most_copying_threads = 4;
+inline constexpr unsigned most_copying_threads = 8;
 
 inline bool& copying_in_runs() {
   thread_local bool inside = false;
