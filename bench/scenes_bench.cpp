@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <filesystem>
 #include <functional>
@@ -60,6 +61,13 @@ constexpr const char* log_line = "你在集市上走了一圈，遇见一位云�
 // A 60 Hz frame, in seconds.
 constexpr double frame_60hz = 1.0 / 60.0;
 
+// The CPU time the calling thread has used, in seconds.
+double thread_seconds() {
+  timespec now{};
+  if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) throw std::runtime_error("no thread CPU clock");
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The game screen of a new life, with `characters` in its world, and what a run of year presses
 // needs between two presses.
 struct real_screen {
@@ -76,7 +84,7 @@ struct real_screen {
   // so a log grows over a life; a run presses thousands of years, so every `life_years` the logs
   // go back to where they stood, as a new life's would.
   static constexpr int life_years = 80;
-  std::vector<std::vector<std::string>> first_logs;
+  std::vector<decltype(game::npc::near_ac_list)> first_logs;
   int years = 0;
 
   game::game_base_ui& ui() const { return life.ui(); }
@@ -197,10 +205,14 @@ BENCHMARK(autosave_frame)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMilli
 // A whole life played through the headless driver: the year button pressed as a person presses
 // it, year after year until the life ends (or `most_years`), each press timed from the click to
 // the snapshot the page is sent after its frame. The autosaves the year steps start are left on
-// and written beside the frames, as in the real-time loop. The goal: p99 under 1 ms.
+// and written beside the frames, as in the real-time loop. The goal: p99 under 1 ms (cpu_p99_us:
+// the same in the frame thread's own CPU time, which a wait for a core does not count).
 void click_to_snapshot(benchmark::State& state) {
   constexpr int most_years = 120;
   std::vector<double> presses;
+  // The same presses in the frame thread's own CPU time: on a shared machine a press may wait for
+  // a core, which the wall clock counts and this does not.
+  std::vector<double> press_work;
   double longest = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -211,11 +223,13 @@ void click_to_snapshot(benchmark::State& state) {
       screen.ui().random_save_timer = 1;
       // A press timed from the click to the snapshot; false when the life has no such button.
       const auto press = [&](const char* command) {
+        const double work_start = thread_seconds();
         const auto start = clock_type::now();
         const nlohmann::json answer = screen.life.driver.answer(command);
         if (!answer.value("ok", false)) return false;
         benchmark::DoNotOptimize(front::snapshot_text(screen.rt()));
         const double took = seconds(clock_type::now() - start).count();
+        press_work.push_back(thread_seconds() - work_start);
         presses.push_back(took);
         longest = std::max(longest, took);
         return true;
@@ -237,10 +251,14 @@ void click_to_snapshot(benchmark::State& state) {
     return;
   }
   std::sort(presses.begin(), presses.end());
-  const auto at_share = [&](double share) {
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(presses.size() - 1));
-    return presses.at(std::min(index, presses.size() - 1)) * 1e6;
+  std::sort(press_work.begin(), press_work.end());
+  const auto share_of = [](const std::vector<double>& sorted, double share) {
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
+    return sorted.at(std::min(index, sorted.size() - 1)) * 1e6;
   };
+  const auto at_share = [&](double share) { return share_of(presses, share); };
+  state.counters["cpu_p50_us"] = share_of(press_work, 0.50);
+  state.counters["cpu_p99_us"] = share_of(press_work, 0.99);
   state.counters["presses"] = static_cast<double>(presses.size());
   state.counters["p50_us"] = at_share(0.50);
   state.counters["p90_us"] = at_share(0.90);

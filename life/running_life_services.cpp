@@ -22,10 +22,9 @@ std::vector<std::shared_ptr<npc>>& game_base_ui::partner_list() { return partner
 void game_base_ui::show_notice(const std::string& s, int button_mode) { main_manager::global_tips(s, button_mode); }
 
 void game_base_ui::show_course(int id) {
-  // The record is read anew at every call: other screens may have saved it meanwhile.
+  // The record as its file holds it now: other screens may have saved it meanwhile.
+  if (player_data::course_shown(id)) return;
   player_data record = player_data::load();
-  const std::vector<int>& shown = record.course_data;
-  if (std::find(shown.begin(), shown.end(), id) != shown.end()) return;
   const course tutorial = course::get_course_list().at(static_cast<std::size_t>(id));
   const auto popup = engine::instantiate(course_gameobject, object());
   const auto plane = popup->get_component<course_plane>();

@@ -59,8 +59,13 @@ struct player_data {
   int rebirth_level_of(int id) const;
 
   // The record from its file, with soul_fragment lowered to max_soul_fragment; a missing file is
-  // first written with a default record, which is returned.
+  // first written with a default record, which is returned. While the file is the one last read
+  // or written here (same file, size and times, same cipher settings), the record read then is
+  // returned without reading the file again.
   static player_data load();
+  // Whether the record holds the tutorial `id` as shown: load().course_data holds it, without a
+  // copy of the record.
+  static bool course_shown(int id);
   // Lowers p.soul_fragment to max_soul_fragment, then writes p to the file.
   static void save(player_data& p);
   // Records an achievement; the first recording of an id pays achievement_soul_fragment. Does

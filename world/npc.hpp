@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,7 +44,7 @@ struct npc : player {
   std::vector<event_acdata> jiaohu_pool;
   std::map<int, int> heart_value_event_pool;
   std::vector<npc_ac> ac_pool;
-  std::vector<std::string> near_ac_list;
+  std::deque<std::string> near_ac_list;
   std::vector<std::string> ordinary_ac_pool;
   bool can_qiecuo = true;
   bool can_attack = true;
@@ -73,6 +74,8 @@ struct npc : player {
   void behaviour();
   // Appends a line of the activity log; an action's line first drops the oldest beyond the keep.
   void write_near_ac(std::string line, bool is_action);
+  // The empty line of the log that write_near_ac would fill, for a writer that writes in place.
+  std::string& next_near_ac(bool is_action);
 
 private:
   void use_item();

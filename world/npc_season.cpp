@@ -53,15 +53,15 @@ const std::string& place_name(int place) {
   return catalogue::kept<std::map<int, std::string>>(content::texts().map_name_textasset)->at(place);
 }
 
-// A line of a character's log: the date, then the pieces, written into one string.
-std::string dated_line(std::initializer_list<std::string_view> pieces) {
+// A line of a character's log: the date, then the pieces, written into the log's next line (the
+// oldest line's own storage when an action line takes its place).
+void write_dated_line(npc& n, bool is_action, std::initializer_list<std::string_view> pieces) {
   std::size_t length = 32;
   for (const std::string_view piece : pieces) length += piece.size();
-  std::string line;
+  std::string& line = n.next_near_ac(is_action);
   line.reserve(length);
   time_tool::append_now_time(line);
   for (const std::string_view piece : pieces) line += piece;
-  return line;
 }
 
 // Whether a character would pick this stack for its own use.
@@ -201,14 +201,18 @@ std::string sword_intent_text(npc& n) {
 
 }  // namespace
 
-void npc::write_near_ac(std::string line, bool is_action) {
+void npc::write_near_ac(std::string line, bool is_action) { next_near_ac(is_action) = std::move(line); }
+
+std::string& npc::next_near_ac(bool is_action) {
   if (is_action && near_ac_list.size() >= near_ac_keep) {
-    // The oldest line goes: the others move up a place and the new one takes the last.
-    std::rotate(near_ac_list.begin(), near_ac_list.begin() + 1, near_ac_list.end());
-    near_ac_list.back() = std::move(line);
-    return;
+    // The oldest line goes and the new one comes last, in the oldest line's storage.
+    std::string oldest = std::move(near_ac_list.front());
+    near_ac_list.pop_front();
+    std::string& last = near_ac_list.emplace_back(std::move(oldest));
+    last.clear();
+    return last;
   }
-  near_ac_list.push_back(std::move(line));
+  return near_ac_list.emplace_back();
 }
 
 void npc::behaviour() {
@@ -249,7 +253,7 @@ void npc::use_item() {
   if (usable.empty()) return;
   const std::shared_ptr<item> chosen = pick(usable);
   live_game().use_item(*this, *chosen, 1);
-  write_near_ac(dated_line({" ", place_name(now_place), " ", _name(), "使用了", chosen->_name()}), false);
+  write_dated_line(*this, false, {" ", place_name(now_place), " ", _name(), "使用了", chosen->_name()});
   item::clear_bag_negavite_item(bag);
 }
 
@@ -271,7 +275,7 @@ void npc::move() {
   int place = now_place;
   while (place == now_place) place = pick(*pick(provinces));
   now_place = place;
-  write_near_ac(dated_line({" ", _name(), "移动到了", place_name(place)}), false);
+  write_dated_line(*this, false, {" ", _name(), "移动到了", place_name(place)});
 }
 
 void npc_tool::npc_behiviour(npc& n, npc_ac& a) {
@@ -290,7 +294,7 @@ void npc_tool::npc_behiviour(npc& n, npc_ac& a) {
   }
   a.cd = add_clamped(a.cd, a.need_cd);
   if (text.empty()) return;
-  n.write_near_ac(dated_line({" ", place_name(n.now_place), " ", text}), true);
+  write_dated_line(n, true, {" ", place_name(n.now_place), " ", text});
 }
 
 int npc_tool::sum_npc_count(const player& p) {

@@ -89,6 +89,29 @@ TEST_F(save_beside_test, a_copied_world_is_written_as_it_was_when_the_save_was_t
   EXPECT_EQ(read_file(life_folder() / "savedate.bin"), world_bytes);
 }
 
+// A large world is copied by runs on several threads: the copy still writes the same text, in the
+// same order, and shares no character and no item with the world.
+TEST_F(save_beside_test, a_large_world_copied_in_runs_writes_the_same_text_and_shares_nothing) {
+  special_value world = world_of_year(23);
+  for (int at = 0; at < 1'100; ++at) {
+    auto character = std::make_shared<game::npc>();
+    character->name = "散修" + std::to_string(at);
+    character->near_ac_list = {"春 在山中打坐", "夏 下山采药" + std::to_string(at)};
+    auto pill = std::make_shared<game::item>();
+    pill->name = "回春丹";
+    pill->num = at;
+    character->bag.push_back(pill);
+    world.npcs.push_back(character);
+  }
+  const special_value copy = game::json::copy_value(world);
+  EXPECT_EQ(game::json::to_text(copy), game::json::to_text(world));
+  ASSERT_EQ(copy.npcs.size(), world.npcs.size());
+  for (std::size_t at = 0; at < copy.npcs.size(); ++at) {
+    ASSERT_NE(copy.npcs.at(at), world.npcs.at(at)) << at;
+    ASSERT_NE(copy.npcs.at(at)->bag.at(0), world.npcs.at(at)->bag.at(0)) << at;
+  }
+}
+
 // A world that has no text fails the save beside the frames, in the words of the save's own error.
 TEST_F(save_beside_test, a_copied_world_without_a_text_fails_its_ticket) {
   special_value world = world_of_year(22);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -28,6 +32,8 @@ inline constexpr bool is_plain_value = std::is_arithmetic_v<T> || std::is_enum_v
                                        std::is_same_v<T, engine::date_time>;
 template <class T, class Allocator>
 inline constexpr bool is_plain_value<std::vector<T, Allocator>> = is_plain_value<T>;
+template <class T, class Allocator>
+inline constexpr bool is_plain_value<std::deque<T, Allocator>> = is_plain_value<T>;
 template <class Key, class T, class Compare, class Allocator>
 inline constexpr bool is_plain_value<std::map<Key, T, Compare, Allocator>> = is_plain_value<T>;
 template <class T>
@@ -35,6 +41,64 @@ inline constexpr bool is_plain_value<std::optional<T>> = is_plain_value<T>;
 
 template <class T>
 void deepen(T& copy, const T& source);
+
+// A long list of records (a large world's characters) is copied by several threads at once, each
+// its own run of the list, while the caller waits: nothing changes the source meanwhile, and each
+// thread writes only the records of its run. Lists inside those records are copied on the thread
+// that copies their record.
+inline constexpr std::size_t shared_run_length = 256;
+inline constexpr unsigned most_copying_threads = 8;
+
+inline bool& copying_in_runs() {
+  thread_local bool inside = false;
+  return inside;
+}
+
+template <class List>
+void deepen_in_runs(List& copy, const List& source) {
+  const std::size_t count = std::min(copy.size(), source.size());
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t runs =
+      std::min<std::size_t>({static_cast<std::size_t>(std::min(cores, most_copying_threads)), count / shared_run_length});
+  const auto deepen_run = [&copy, &source](std::size_t from, std::size_t to) {
+    struct inside_runs {
+      bool before = copying_in_runs();
+      inside_runs() { copying_in_runs() = true; }
+      ~inside_runs() { copying_in_runs() = before; }
+      inside_runs(const inside_runs&) = delete;
+      inside_runs& operator=(const inside_runs&) = delete;
+    } marked;
+    for (std::size_t at = from; at < to; ++at) deepen(copy.at(at), source.at(at));
+  };
+  if (runs <= 1) {
+    deepen_run(0, count);
+    return;
+  }
+  const std::size_t each = count / runs;
+  std::vector<std::exception_ptr> failures(runs);
+  std::vector<std::thread> threads;
+  threads.reserve(runs - 1);
+  const auto guarded = [&](std::size_t run) {
+    const std::size_t from = run * each;
+    const std::size_t to = run + 1 == runs ? count : from + each;
+    try {
+      deepen_run(from, to);
+    } catch (...) {
+      failures.at(run) = std::current_exception();
+    }
+  };
+  try {
+    for (std::size_t run = 1; run < runs; ++run) threads.emplace_back(guarded, run);
+  } catch (...) {
+    // No more threads to be had: the runs that have none are copied here.
+    for (std::size_t run = threads.size() + 1; run < runs; ++run) guarded(run);
+  }
+  guarded(0);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 
 template <class Record, class Owner, class Member>
 void deepen_entry(Record& copy, const Record& source, const field_entry<Owner, Member>& entry) {
@@ -60,6 +124,12 @@ void deepen(T& copy, const T& source) {
   if constexpr (is_plain_value<T>) {
     // Nothing in it points anywhere.
   } else if constexpr (is_list<T>) {
+    if constexpr (is_shared<typename T::value_type>) {
+      if (copy.size() >= 2 * shared_run_length && !copying_in_runs()) {
+        deepen_in_runs(copy, source);
+        return;
+      }
+    }
     for (std::size_t at = 0; at < copy.size(); ++at) deepen(copy.at(at), source.at(at));
   } else if constexpr (is_integer_map<T>) {
     auto to = copy.begin();

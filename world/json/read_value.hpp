@@ -130,7 +130,7 @@ Record construct_record(const json_node& object) {
 template <class List>
 void append_elements(const json_node& array, List& list) {
   expect(array, json_node::kind::array);
-  list.reserve(list.size() + array.elements.size());
+  if constexpr (requires { list.reserve(std::size_t{}); }) list.reserve(list.size() + array.elements.size());
   for (std::size_t index = 0; index < array.elements.size(); ++index) {
     try {
       list.push_back(read_new<typename List::value_type>(array.elements.at(index)));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <deque>
 #include <vector>
 
 namespace game::json {
@@ -16,6 +17,9 @@ template <class T>
 inline constexpr bool is_list = false;
 template <class T, class Allocator>
 inline constexpr bool is_list<std::vector<T, Allocator>> = true;
+// A list that drops its oldest element in constant time (a character's log), written as an array.
+template <class T, class Allocator>
+inline constexpr bool is_list<std::deque<T, Allocator>> = true;
 
 // A map whose keys are integers, written as an object with the keys in decimal as member names.
 template <class T>
