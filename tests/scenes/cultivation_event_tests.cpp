@@ -36,17 +36,6 @@ struct cultivation : game_scene_test::game_scene_fixture {
     return static_cast<int>(std::count_if(sp().timing_list.begin(), sp().timing_list.end(),
                                           [id](const auto& t) { return t && t->add_event == id && t->timing > 0; }));
   }
-  void answer(const std::string& caption) {
-    auto& shown = only_panel();
-    for (const auto& b : shown.select_items) {
-      if (b->object().get_component_in_children<engine::text>(true)->value == caption) {
-        press(b);
-        rt.frames(1);
-        return;
-      }
-    }
-    FAIL() << "no answer " << caption;
-  }
   static std::string skill_name(int id) { return game::or_empty(game::checked(game::skill::get_skill_by_id(id)).name); }
 };
 

@@ -46,16 +46,6 @@ struct exploration : game_scene_test::game_scene_fixture {
     for (auto at = t.find(indent); at != std::string::npos; at = t.find(indent, at)) t.erase(at, indent.size());
     return t;
   }
-  void answer(const std::string& caption) {
-    for (const auto& b : only_panel().select_items) {
-      if (b->object().get_component_in_children<engine::text>(true)->value == caption) {
-        press(b);
-        rt.frames(1);
-        return;
-      }
-    }
-    FAIL() << "no answer " << caption;
-  }
   void close_all() {
     for (const auto& open : panels()) engine::destroy(open->object());
     rt.frames(1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -142,6 +143,16 @@ struct game_scene_fixture : ::testing::Test {
   // A person's press on a shown button, applied at the start of the next frame as the page's is.
   void press(const engine::ref<engine::button>& target) {
     rt.post_input({engine::input_event::kind::click, target->object().id()});
+    rt.frames(1);
+  }
+
+  // Presses the answer of the one open panel that reads caption, and lets one more frame pass for
+  // what it opens; fails the test when the panel has no such answer.
+  void answer(const std::string& caption) {
+    const auto captions = answers(only_panel());
+    const auto at = std::find(captions.begin(), captions.end(), caption);
+    ASSERT_NE(at, captions.end()) << "no answer " << caption;
+    press(only_panel().select_items.at(static_cast<std::size_t>(at - captions.begin())));
     rt.frames(1);
   }
 

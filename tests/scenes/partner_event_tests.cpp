@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_scene_fixture.hpp"
+#include "story_fixture.hpp"
 #include "panels/character_panel.hpp"
 #include "persistence/player_data.hpp"
 #include "world/event_acdata.hpp"
@@ -37,28 +37,12 @@ namespace event = game::ids::event;
 namespace partner = game::ids::partner;
 
 // The partners' events on the real screen, opened from the queue and answered as a person answers.
-struct partner_events : game_scene_test::game_scene_fixture {
-  void SetUp() override {
-    game_scene_fixture::SetUp();
-    ui().partners.clear();
-    p().bag.clear();
-    sp().timing_list.clear();
-    sp().next_event.clear();
-  }
-  std::string shown_text() { return only_panel().event_info->value; }
-  std::vector<std::string> shown_answers() { return answers(only_panel()); }
+struct partner_events : game_scene_test::story_fixture {
   // Closes the shown event; what it queued (the heart's own events among them) is dropped.
   void close() {
     sp().next_event.clear();
     engine::destroy(only_panel().object());
     rt.frames(2);
-  }
-  void answer(const std::string& caption) {
-    const auto captions = shown_answers();
-    const auto at = std::find(captions.begin(), captions.end(), caption);
-    ASSERT_NE(at, captions.end()) << caption;
-    press(only_panel().select_items.at(static_cast<std::size_t>(at - captions.begin())));
-    rt.frames(1);
   }
   std::shared_ptr<game::npc> join(int id) {
     game::partner_tool::add_partner(id);
@@ -70,7 +54,6 @@ struct partner_events : game_scene_test::game_scene_fixture {
     return names;
   }
   std::vector<game::event_acdata>& place(int id) { return sp().area_maps.at(static_cast<std::size_t>(id)); }
-  static std::vector<int> achievements() { return game::player_data::load().achievement_handbook_data; }
   bool has_timer(int id) const {
     return std::any_of(sp().timing_list.begin(), sp().timing_list.end(), [id](const auto& t) { return t->add_event == id; });
   }

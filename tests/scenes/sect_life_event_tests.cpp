@@ -45,17 +45,6 @@ struct sect_life : game_scene_test::game_scene_fixture {
   }
   // A text as the panel shows it: the power word of the player's race in place of 综合实力.
   std::string shown_as(const std::string& s) const { return game::event_system::noun_replace(s, p(), sp()); }
-  void answer(const std::string& caption) {
-    auto& shown = only_panel();
-    for (const auto& b : shown.select_items) {
-      if (b->object().get_component_in_children<engine::text>(true)->value == caption) {
-        press(b);
-        rt.frames(1);
-        return;
-      }
-    }
-    FAIL() << "no answer " << caption;
-  }
   // Closes every panel without serving what the effects queued.
   void close_all() {
     sp().next_event.clear();

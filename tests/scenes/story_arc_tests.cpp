@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_scene_fixture.hpp"
+#include "story_fixture.hpp"
 #include "persistence/player_data.hpp"
 #include "world/event_acdata.hpp"
 #include "world/ids/achievement.hpp"
@@ -32,27 +32,11 @@ namespace event = game::ids::event;
 namespace partner = game::ids::partner;
 
 // The doll girl, the bandits, the soldiers, the trials and the old madman on the real screen.
-struct story_arcs : game_scene_test::game_scene_fixture {
-  void SetUp() override {
-    game_scene_fixture::SetUp();
-    ui().partners.clear();
-    p().bag.clear();
-    sp().timing_list.clear();
-    sp().next_event.clear();
-  }
-  std::string shown_text() { return only_panel().event_info->value; }
-  std::vector<std::string> shown_answers() { return answers(only_panel()); }
+struct story_arcs : game_scene_test::story_fixture {
   const game::event_talk& shown_record() { return *only_panel().shown_event(); }
   void close() {
     engine::destroy(only_panel().object());
     rt.frames(2);
-  }
-  void answer(const std::string& caption) {
-    const auto captions = shown_answers();
-    const auto at = std::find(captions.begin(), captions.end(), caption);
-    ASSERT_NE(at, captions.end()) << caption;
-    press(only_panel().select_items.at(static_cast<std::size_t>(at - captions.begin())));
-    rt.frames(1);
   }
   int timer(int id) const {
     for (const auto& t : sp().timing_list) {
@@ -60,7 +44,6 @@ struct story_arcs : game_scene_test::game_scene_fixture {
     }
     return 0;
   }
-  static std::vector<int> achievements() { return game::player_data::load().achievement_handbook_data; }
 };
 
 // ---- 秋霁.
