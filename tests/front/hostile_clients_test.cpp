@@ -176,11 +176,18 @@ struct hostile_server : ::testing::Test {
                                413);
         },
         [=, this] {
-          return expect_status("chunked body past the limit",
-                               "POST " + with_token("/") + " HTTP/1.1\r\nHost: " + host() +
+          return expect_status("a page request with a chunked body past the limit",
+                               "GET " + with_token("/") + " HTTP/1.1\r\nHost: " + host() +
                                    "\r\nTransfer-Encoding: chunked\r\n\r\n" + "8000\r\n" + std::string(0x8000, 'b') +
                                    "\r\n0\r\n\r\n",
                                413);
+        },
+        [=, this] {
+          return expect_status("a chunked body that is not the page's to take",
+                               "POST " + with_token("/") + " HTTP/1.1\r\nHost: " + host() +
+                                   "\r\nTransfer-Encoding: chunked\r\n\r\n" + "8000\r\n" + std::string(0x8000, 'b') +
+                                   "\r\n0\r\n\r\n",
+                               405);
         },
         [=, this] { return expect_status("not HTTP", "\x16\x03\x01\x02\x01\r\n\r\n", 400); },
         [=, this] { return expect_closed("connects and says nothing", [](raw_connection&) {}); },

@@ -99,6 +99,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fwrite(text->data(), 1, text->size(), stdout);
     std::exit(0);
   }
+  // LIFESIM_SAVE_FILE_OF=FILE prints the save file that stores the JSON text of FILE, as the game
+  // writes it: how a small world's file seed is made from a real save's text with its lists cut.
+  if (const char* file = std::getenv("LIFESIM_SAVE_FILE_OF")) {
+    engine::settings::load(std::filesystem::path(LIFESIM_SOURCE_DIR) / "content" / "settings.ini");
+    const bytes text = read_file(file);
+    const bytes stored = game::nrbf_string_stream::write(game::mi_class::Encode(std::string(text.begin(), text.end())));
+    std::fwrite(stored.data(), 1, stored.size(), stdout);
+    std::exit(0);
+  }
   std::random_device seed;
   data_folder = std::filesystem::temp_directory_path() / ("lifesim-fuzz-save-" + std::to_string(seed()));
   std::filesystem::create_directories(data_folder / "game_data" / "save_data1");
