@@ -3,9 +3,9 @@
 // whether the rest is the file's bytes as they stand, or a JSON text that the game's own writer
 // stores first (so that the record layer is reached past the cipher).
 //
-// What must hold: a read either gives a record or throws save_error, and a failed read leaves
-// the file byte for byte as it was; a record that was read is written back by the game, and that
-// file reads into the same record again (compared through its JSON text).
+// What must hold: a read either gives a record or throws save_error, and a read, failed or not,
+// leaves the file byte for byte as it was; a record that was read is written back by the game,
+// and that file reads into the same record again (compared through its JSON text).
 
 #include <cstddef>
 #include <cstdint>
@@ -147,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& error) {
     fault(std::string("reading ") + file.name + " threw other than save_error: " + error.what());
   }
+  if (read_file(path) != content) fault(std::string("reading ") + file.name + " changed it");
   try {
     file.write_back(first);
   } catch (const std::exception& error) {
