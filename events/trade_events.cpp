@@ -67,8 +67,12 @@ void auction_opens(event_system& panel, event_talk&) {
   world.paimai_good_num = checked(panel.p).has_deskill(ids::deskill::paimai_changke) ? 10 : 5;
 }
 
+// What a good does, or, for one that is not used up (a herb, a piece, a keepsake), what it is, so
+// that no offer reads with empty brackets.
 std::string offer_description(const item& offer) {
-  return offer.item_Type == item_type::danyao ? offer.replace_danyao_info() : or_empty(offer.use_info);
+  if (offer.item_Type == item_type::danyao) return offer.replace_danyao_info();
+  const std::string use = or_empty(offer.use_info);
+  return use.empty() ? or_empty(offer.info) : use;
 }
 
 void next_offer(event_system& panel, event_talk& shown) {

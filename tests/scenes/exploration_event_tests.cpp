@@ -298,6 +298,15 @@ TEST_F(auction, the_last_offer_is_bought_outright) {
   EXPECT_THAT(answers(only_panel()), ElementsAre("离开"));
 }
 
+// A good with nothing to use up (a herb here) is described by what it is, not by empty brackets.
+TEST_F(auction, a_good_without_a_use_is_shown_by_what_it_is) {
+  offer(3, item_type::lingbao, 5);
+  const auto herb = item::get_item_list(item_type::lingbao).value().at(3);
+  ASSERT_TRUE(game::or_empty(herb->use_info).empty());
+  serve({215});
+  EXPECT_THAT(text(), HasSubstr(item_name(item_type::lingbao, 3) + "(" + game::or_empty(herb->info) + "),价格是5"));
+}
+
 // ---- The gambling house.
 
 TEST_F(exploration, the_house_door_opens_the_house_everywhere_once) {
