@@ -79,7 +79,7 @@ public:
     auto answer = read_answer(patience);
     // LIFESIM_MONKEY_TRACE=1 shows every command and its answer on the error stream.
     static const bool traced = std::getenv("LIFESIM_MONKEY_TRACE") != nullptr;
-    if (traced) std::cerr << "> " << command.dump() << "\n< " << (answer ? answer->dump().substr(0, 300) : "(none)") << '\n';
+    if (traced) std::cerr << "> " << command.dump() << "\n< " << (answer ? answer->dump().substr(0, 4000) : "(none)") << '\n';
     return answer;
   }
   // Writes a command without waiting for its answer.

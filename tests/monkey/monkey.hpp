@@ -63,7 +63,7 @@ struct monkey_settings {
   // The program's data folder; this process reads the saves in it as the title's continue does.
   std::filesystem::path data;
   std::uint64_t seed = 1;
-  // Presses in a life without a year passing before it counts as stuck. A year needs its two
+  // Presses in a life without a year (or a round of a battle) passing before it counts as stuck. A year needs its two
   // controls among thirty or so on the main screen, and the monkey may wander through the bag, a
   // character's sheet or a handbook first; with the weights below a year takes a few dozen presses
   // at most, so two thousand in a row without one is no bad luck but a life that cannot go on.
@@ -125,6 +125,7 @@ private:
     long presses_since_year = 0;
     int reload_checks_left = 0;
     std::string calendar;
+    std::string battle_round;
   };
   struct button {
     std::uint64_t id;
@@ -234,10 +235,16 @@ private:
     }
   }
 
-  // The calendar of the main screen: the short line with the year in it, or nothing.
+  // The calendar of the main screen: the short line with the year in it, or nothing. The round
+  // of a battle on the screen goes to `battle_round`.
   std::string read_calendar() {
     auto answer = send({{"cmd", "texts"}});
     if (!answer) return {};
+    battle_round_.clear();
+    for (const auto& t : answer->at("texts")) {
+      const std::string text = t.get<std::string>();
+      if (text.rfind("战斗信息,第", 0) == 0) battle_round_ = text;
+    }
     for (const auto& t : answer->at("texts")) {
       const std::string text = t.get<std::string>();
       if (text.size() < 24 && text.find("年") != std::string::npos && text.find('\n') == std::string::npos &&
@@ -376,6 +383,10 @@ private:
         life_.calendar = calendar;
         life_.presses_since_year = 0;
       }
+      // A battle is a year's work of its own: each round it passes is progress. A weak fighter
+      // may need a thousand rounds or more to wear a strong one down, two presses a round.
+      if (!battle_round_.empty() && battle_round_ != life_.battle_round) life_.presses_since_year = 0;
+      life_.battle_round = battle_round_;
       if (life_.presses_since_year > settings_.stuck_presses) {
         fault("no year has passed in " + std::to_string(settings_.stuck_presses) + " presses; last pressed " +
               pressed.name + " (" + pressed.caption + ")");
@@ -473,7 +484,22 @@ private:
       fault(std::string("the continued life's save cannot be read: ") + failure.what());
       return;
     }
+    if (before) before = served_as_continued(*before);
     if (before != after) fault("the autosave does not continue into an equal world: " + first_difference(before, after));
+  }
+
+  // The saved world as a continue leaves it before anything else can happen: the continue serves
+  // the event queue at once, and entries that open nothing (skip codes) are gone when it is done.
+  static std::string served_as_continued(const std::string& saved) {
+    auto world = nlohmann::json::parse(saved, nullptr, false);
+    if (world.is_discarded() || !world.contains("next_event") || !world.at("next_event").is_array()) return saved;
+    auto& queue = world.at("next_event");
+    constexpr int skip_code = -4;
+    std::size_t skipped = 0;
+    while (skipped < queue.size() && queue.at(skipped) == skip_code) ++skipped;
+    if (skipped == 0) return saved;
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(skipped));
+    return game::json::to_text(game::json::from_text<game::special_value>(world.dump()));
   }
 
   bool wait_for_save() {
@@ -604,6 +630,7 @@ private:
   std::vector<button> buttons_;
   life_state life_;
   std::optional<std::filesystem::file_time_type> last_world_time_;
+  std::string battle_round_;
   long errors_logged_ = 0;
   long idle_steps_ = 0;
   bool errors_in_life_ = false;
