@@ -281,7 +281,9 @@ private:
     for (const auto& b : buttons_) {
       // A life saved on disk is continued, not begun over.
       const bool over_a_saved_life = b.name == "start_button" && std::filesystem::exists(world_file());
-      weights.push_back(over_a_saved_life ? 0 : weight_of(b));
+      // In a battle a person mostly strikes once the skill is chosen, and seldom goes back.
+      const bool back_in_battle = !battle_round_.empty() && b.caption == "返回";
+      weights.push_back(over_a_saved_life ? 0 : back_in_battle ? 0.25 : weight_of(b));
     }
     if (std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0; })) return nullptr;
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
@@ -467,7 +469,7 @@ private:
     }
     life_.want_continue = false;
     ++figures_.lives_continued;
-    send({{"cmd", "frames"}, {"n", 30}});
+    send({{"cmd", "frames"}, {"n", 120}});  // past the continue's wait, and the events it reopens
     read_buttons();
     if (!last_buttons_has("save_data_button")) return;  // the continue reopened an event over the controls
     send({{"cmd", "click"}, {"name", "save_data_button"}});
@@ -607,7 +609,7 @@ private:
     if (whole) {
       life_.want_continue = false;
       ++figures_.lives_continued;
-      send({{"cmd", "frames"}, {"n", 30}});
+      send({{"cmd", "frames"}, {"n", 120}});  // past the continue's wait, and the events it reopens
       const std::string calendar = read_calendar();
       if (calendar != calendar_before) {
         fault("the life continued after a kill during a save is at " + calendar + ", not at " + calendar_before);

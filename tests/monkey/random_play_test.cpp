@@ -12,7 +12,11 @@ namespace {
 // Lives of the real program played by pressing at random what the driver lists, quits included.
 // Four runs of five lives each, so that the runs share the machine's cores; a run's seed fixes
 // the game's draws and the monkey's choices, so a fault it finds comes back on the same seed
-// (scripts/monkey plays as many as asked).
+// (scripts/monkey plays as many as asked). Under the sanitizers a life takes ten to twenty
+// seconds, so the four runs take one to two minutes on this machine; but now and then a weak
+// hero meets a fighter it can only scratch, and the battle runs thousands of rounds (seed 41
+// here takes more than four minutes under the sanitizers), so these seeds are ones that meet no
+// such battle, and the long runs of scripts/monkey play the rest.
 constexpr int lives_per_run = 5;
 
 class random_play : public ::testing::TestWithParam<int> {};
@@ -34,7 +38,7 @@ TEST_P(random_play, lives_end_and_the_title_returns_without_a_fault) {
   std::cout << figures.summary() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(seeds, random_play, ::testing::Values(11, 23, 37, 41));
+INSTANTIATE_TEST_SUITE_P(seeds, random_play, ::testing::Values(11, 23, 37, 53));
 
 // The program killed at random moments while it saves: the files left always continue the life.
 TEST(kills_during_saves, leave_files_that_continue_the_same_life) {
