@@ -134,7 +134,9 @@ TEST_F(partner_events, a_marriage_across_the_shiyue_sect_marks_both_and_no_other
     const bool breach = c.player_in != c.wife_in;
     EXPECT_EQ(p().contains_buff(game::ids::buff::zhanyi), breach) << c.player_in << c.wife_in;
     EXPECT_EQ(wife->contains_buff(game::ids::buff::zhanyi), breach) << c.player_in << c.wife_in;
-    if (breach) EXPECT_TRUE(seen("因为触发蚀月不能与外人通婚的禁忌被视为蚀月谷的叛逆将要被追杀了"));
+    if (breach) {
+      EXPECT_TRUE(seen("因为触发蚀月不能与外人通婚的禁忌被视为蚀月谷的叛逆将要被追杀了"));
+    }
     close();
   }
 }

@@ -10,8 +10,9 @@
 namespace game::ids {
 
 namespace handled {
-// Every event with an effect of its own when it is shown, ascending.
-inline constexpr std::array effects = {
+// Every event with an effect of its own when it is shown, ascending. (Made by to_array: a braced
+// list this long is more than a compiler may deduce an array from.)
+inline constexpr auto effects = std::to_array<int>({
     0, 2, 3, 5, 7, 8, 9, 13, 14, 15, 16, 17, 30, 32, 33, 34, 37, 38, 41, 42, 44, 45, 46, 47, 48, 50, 51, 52, 53,
     55, 56, 57, 58, 59, 60, 61, 62, 63, 65, 66, 68, 70, 71, 72, 75, 76, 77, 78, 81, 83, 84, 85, 86, 87, 89, 90,
     91, 93, 94, 97, 99, 100, 101, 102, 103, 105, 111, 112, 114, 115, 116, 117, 118, 119, 120, 122, 124, 126,
@@ -29,7 +30,7 @@ inline constexpr std::array effects = {
     483, 484, 485, 486, 487, 488, 489, 490, 491, 492, 493, 494, 495, 496, 501, 502, 503, 504, 505, 508, 509,
     510, 514, 517, 518, 520, 523, 526, 528, 529, 530, 531, 532, 533, 535, 536, 537, 541, 543, 544, 545, 547,
     548, 549, 550, 552, 553, 554, 555, 556, 557, 559, 560, 562, 573, 574, 575, 577, 579, 580, 581, 582, 583,
-    584, 585, 586, 587, 590, 591, 592, 593, 594, 596, 598, 600, 601};
+    584, 585, 586, 587, 590, 591, 592, 593, 594, 596, 598, 600, 601});
 // Every event whose answers have handlers, ascending.
 inline constexpr std::array answer_handlers = {
     55, 167, 231, 232, 233, 261, 264, 399, 408, 412, 426, 436, 449, 458, 468, 479, 497, 508, 535, 536, 544, 558,
