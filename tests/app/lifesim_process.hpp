@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_exit.hpp"
+
 extern char** environ;
 
 namespace app_test {
@@ -70,17 +72,7 @@ public:
 
   // The exit code once the program ended within `patience`; nothing while it runs on.
   std::optional<int> wait(std::chrono::milliseconds patience) {
-    auto until = std::chrono::steady_clock::now() + patience;
-    while (!exit_code_) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        break;
-      }
-      if (std::chrono::steady_clock::now() >= until) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return exit_code_;
+    return test_support::wait_for_exit(pid_, exit_code_, patience, std::chrono::milliseconds(20));
   }
   void stop() {
     if (!exit_code_) ::kill(pid_, SIGTERM);

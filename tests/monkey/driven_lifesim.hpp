@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/child_exit.hpp"
+
 extern char** environ;
 
 namespace app_test {
@@ -128,17 +130,7 @@ public:
 
   // The exit code (128 + signal for a signal) once the program ended within `patience`.
   std::optional<int> wait(std::chrono::milliseconds patience) {
-    const auto until = std::chrono::steady_clock::now() + patience;
-    while (!exit_code_) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        break;
-      }
-      if (std::chrono::steady_clock::now() >= until) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return exit_code_;
+    return test_support::wait_for_exit(pid_, exit_code_, patience, std::chrono::milliseconds(5));
   }
   void kill_now() {
     if (exit_code_ || pid_ <= 0) return;
