@@ -262,6 +262,7 @@ void four_lords(event_system& panel, event_talk& shown) {
   for (const element e : {element::gold, element::wood, element::water, element::fire, element::ground}) {
     p.element_add(thunder_gain, e);
   }
+  player_data::save_achievement(ids::achievement::shenlei_jiashen);
 }
 
 void war_god(event_system& panel, event_talk&) {

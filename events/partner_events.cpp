@@ -6,6 +6,7 @@
 #include "engine/random.hpp"
 #include "events/effect_steps.hpp"
 #include "events/event_effect_families.hpp"
+#include "life/companions.hpp"
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
@@ -143,7 +144,7 @@ void spider_girl_named(event_system& panel, event_talk& shown) {
 
 void childhood_friend(event_system& panel, event_talk& shown) {
   const player& hero = checked(panel.p);
-  if (!partner_tool::check_contains_partner(partner::yu_zhiqing)) partner_tool::add_partner(partner::yu_zhiqing);
+  if (!partner_tool::check_contains_partner(partner::yu_zhiqing)) welcome_partner(partner::yu_zhiqing);
   if (in_shiyue(hero)) {
     shown.info = "你儿时有一个青梅竹马从小关系就很好。你和" + std::string(hero.gender == gender_type::male ? "她" : "他") +
                  "从小一起练习捕捉毒物,一起炼蛊,在几乎形影不离的生活中你们产生了密切的羁绊。不知道为什么,总是感觉这个青梅竹马看起来很熟悉,就连她的名字——虞知卿,听起来也很熟悉。";
@@ -197,7 +198,7 @@ void buy_jingyao(event_system& panel, event_talk& shown) {
   player& hero = checked(panel.p);
   hero.change_justice(1);
   if (hero.buy_item(jingyao_price)) {
-    if (!partner_tool::check_contains_partner(partner::jingyao)) partner_tool::add_partner(partner::jingyao);
+    if (!partner_tool::check_contains_partner(partner::jingyao)) welcome_partner(partner::jingyao);
     return;
   }
   shown.info = "奴隶贩子报出的价格你无力支付,他嗤笑一声把铁笼的帘子放了下来。笼子里的鲛人隔着帘缝看了你一眼,那目光没有怨,只有倦。"

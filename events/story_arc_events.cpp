@@ -7,6 +7,7 @@
 #include "engine/random.hpp"
 #include "events/effect_steps.hpp"
 #include "events/event_effect_families.hpp"
+#include "life/companions.hpp"
 #include "life/event_effect_table.hpp"
 #include "life/event_system.hpp"
 #include "life/game_base_ui.hpp"
@@ -121,7 +122,7 @@ void avoid_her_eyes(event_system& panel, event_talk&) {
 
 void she_joins(event_system& panel, event_talk& shown) {
   if (partner_tool::check_contains_partner(partner::qiuji)) return;
-  partner_tool::add_partner(partner::qiuji);
+  welcome_partner(partner::qiuji);
   if (partner_tool::is_marry()) {
     shown.info += "这时" + wife_name() + "突然好奇地伸过头来问你:“看什么呢这么入迷？”,你回答道:";
     panel.set_this_event_select({"找借口", "道出实情"}, {event::zhao_jiekou, event::dao_shiqing});

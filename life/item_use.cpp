@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/random.hpp"
+#include "life/companions.hpp"
 #include "life/game_base_ui.hpp"
 #include "persistence/player_data.hpp"
 #include "shell/main_manager.hpp"
@@ -431,7 +432,7 @@ void game_base_ui::release_huangzai(player& user) {
   for (const auto& partner : lost) partner_tool::remove_partner(partner->id);
   for (const auto& dead : eaten) forget_dead_character(*dead);
   for (const auto& dead : lost) forget_dead_character(*dead);
-  partner_tool::add_partner(ids::partner::huangzai_huashen);
+  welcome_partner(ids::partner::huangzai_huashen);
   use_item_event_info =
       "你启动万象匣决定释放蝗灾化身—诜羽,在释放的瞬间无数蝗虫冲天而起将周围的生灵蚕食殆尽。同时你也知道此举应该会立马被山海司天象部知悉。果然你顿时感觉身上的龙脉诅咒在逐步加重,在你快要死于龙脉诅咒时一只手搭上了你的身体替你分担了部分龙脉诅咒,但你还是受到了龙脉诅咒的部分侵蚀。(获得伙伴蝗灾化身—诜羽,悬赏+100,所有修为降低一级)";
   user.remove_buff(ids::buff::zainan_hufu);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "world/buff.hpp"
+#include "world/built_answers.hpp"
 #include "world/catalogue.hpp"
 #include "world/course.hpp"
 #include "world/deskill.hpp"
@@ -499,6 +500,7 @@ private:
     }
     std::map<int, std::vector<int>> leads_to;
     for (const event_goto& g : gotos_) leads_to[g.event_id].push_back(g.target);
+    for (const ids::built_goto& g : ids::built_answers) leads_to[g.from].push_back(g.to);
     std::set<int> reached;
     std::vector<int> open = roots_;
     while (!open.empty()) {

@@ -318,11 +318,13 @@ TEST_F(death_and_godhood, the_thunder_of_the_four_lords_kills_below_3500) {
       EXPECT_EQ(p().water, 50);
       EXPECT_EQ(p().fire, 100);
       EXPECT_EQ(p().ground, 60);
+      EXPECT_THAT(achievements(), Contains(game::ids::achievement::shenlei_jiashen));
     } else {
       EXPECT_THAT(shown_answers(), ElementsAre("结束转生"));
       EXPECT_THAT(shown_record().select_goto, ElementsAre(-1));
       EXPECT_THAT(shown_text(), HasSubstr("你被神雷劈死了"));
       EXPECT_EQ(p().gold, 100);
+      EXPECT_THAT(achievements(), Not(Contains(game::ids::achievement::shenlei_jiashen)));
     }
     engine::destroy(only_panel().object());
     rt.frames(2);

@@ -255,8 +255,10 @@ TEST_F(partner_events, the_plague_takes_the_partners_too_and_the_friend_of_shiyu
 
   p().team = game::team{game::team_type::shiyue};
   p().gender = game::gender_type::female;
+  EXPECT_THAT(achievements(), Not(Contains(game::ids::achievement::jieban_tongxing)));
   serve({event::yu_zhiqing_qingmei});
   EXPECT_THAT(shown_text(), HasSubstr("你和他从小一起练习捕捉毒物"));
+  EXPECT_THAT(achievements(), Contains(game::ids::achievement::jieban_tongxing)) << "the first companion";
   const auto friend_ = game::partner_tool::find_partner_by_id(partner::yu_zhiqing);
   ASSERT_NE(friend_, nullptr);
   close();

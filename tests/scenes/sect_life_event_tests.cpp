@@ -321,7 +321,11 @@ TEST_F(sect_life, the_tenth_offering_raises_the_rank_and_the_offering_comes_agai
   EXPECT_EQ(p().team.fengujiao_gongfeng_timer, 4);
   EXPECT_EQ(p().team.rank, 3);
   EXPECT_EQ(timers_of(ev::fengu_gongfeng), 1);
-  EXPECT_THAT(answers(only_panel()), IsEmpty());
+  // Without the right to offer to the god, the record's own answers stay: the night's vigil is
+  // what earns it.
+  EXPECT_THAT(answers(only_panel()), ElementsAre("叩首退下", "守着圣火直到天明"));
+  answer("守着圣火直到天明");
+  EXPECT_TRUE(sp().have_fengujiao_xianji_zige);
 }
 
 TEST_F(sect_life, the_hunt_names_its_prey_and_prepares_its_fight) {

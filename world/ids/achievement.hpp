@@ -33,6 +33,9 @@ inline constexpr int qingmei_zhuma = 5;
 inline constexpr int shuangxiu = 6;
 inline constexpr int gaofa_qiuji = 12;
 inline constexpr int xianzi_xiangjian = 17;
+// A partner joins the party; the four lords' thunder outlived.
+inline constexpr int jieban_tongxing = 9;
+inline constexpr int shenlei_jiashen = 16;
 // The achievements that story events record through their plain changes (the table of
 // events/plain_deltas.hpp): the first demon slain alone (event 149), the flower valley entered
 // after twenty-five years (151) and the first walk through a cultivators' market (303).
@@ -51,6 +54,6 @@ inline constexpr auto all_achievements = detail::joined(achievement::by_events, 
     achievement::jiaoren_linpian, achievement::liyang_neidan, achievement::fengyao_shi,
     achievement::wushen_feisheng, achievement::canqu_chengshen, achievement::likai_shijie,
     achievement::shenhua_gushu, achievement::qingmei_zhuma, achievement::shuangxiu, achievement::gaofa_qiuji,
-    achievement::xianzi_xiangjian});
+    achievement::xianzi_xiangjian, achievement::jieban_tongxing, achievement::shenlei_jiashen});
 
 }  // namespace game::ids
