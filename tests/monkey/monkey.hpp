@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -71,11 +72,16 @@ struct monkey_settings {
   // Autosaves of each life that are checked by a fresh start continuing them (each check costs
   // a start of the program).
   int reload_checks_per_life = 1;
+  // When set, the texts the lives met are written here as a person reads them: each event's
+  // text with its answers and the answer taken, and the calendar as the years pass.
+  std::filesystem::path transcript;
 };
 
 class monkey {
 public:
-  explicit monkey(monkey_settings settings) : settings_(std::move(settings)), random_(settings_.seed) {}
+  explicit monkey(monkey_settings settings) : settings_(std::move(settings)), random_(settings_.seed) {
+    if (!settings_.transcript.empty()) transcript_.open(settings_.transcript, std::ios::app);
+  }
   ~monkey() { program_.reset(); }
 
   const monkey_figures& figures() const { return figures_; }
@@ -320,6 +326,7 @@ private:
       life_.begun_pending = false;
       life_.in_life = true;
       ++figures_.lives_begun;
+      if (transcript_.is_open()) transcript_ << "\n===== 第" << figures_.lives_begun << "世 =====\n";
     }
     if (life_.in_life && title_shown() && !life_.want_continue && !std::filesystem::exists(world_file())) {
       ++figures_.lives_ended;
@@ -330,6 +337,7 @@ private:
       fault("the error panel shows");
       return give_up();
     }
+    if (transcript_.is_open() && life_.in_life) write_event_panel();
     const button* chosen = choose();
     if (!chosen) {
       if (++idle_steps_ > 600) {
@@ -342,6 +350,7 @@ private:
     }
     idle_steps_ = 0;
     const button pressed = *chosen;
+    if (transcript_.is_open() && pressed.name == "select_button") transcript_ << "  → " << pressed.caption << '\n';
     const bool was_quit = pressed.name == "end_button" || pressed.name == "save_quit_data_button";
     const bool was_save = pressed.name == "save_data_button" || pressed.name == "save_quit_data_button";
     ++figures_.presses;
@@ -381,6 +390,7 @@ private:
     if (life_.in_life) {
       const std::string calendar = read_calendar();
       if (!calendar.empty() && calendar != life_.calendar) {
+        if (transcript_.is_open()) transcript_ << "\n【" << calendar << "】\n";
         if (!life_.calendar.empty()) ++figures_.years;
         life_.calendar = calendar;
         life_.presses_since_year = 0;
@@ -397,6 +407,28 @@ private:
       check_autosave(was_save);
     }
     return !errors_in_life_ || give_up();
+  }
+
+  // The event panel on the screen, once: its text (the longest text shown beside its answers) and
+  // the answers' captions.
+  void write_event_panel() {
+    std::vector<std::string> answers;
+    for (const auto& b : buttons_) {
+      if (b.name == "select_button") answers.push_back(b.caption);
+    }
+    // A battle's command rows are no event.
+    if (answers.empty() || !battle_round_.empty()) return;
+    auto shown = send({{"cmd", "texts"}});
+    if (!shown) return;
+    std::string text;
+    for (const auto& t : shown->at("texts")) {
+      const std::string one = t.get<std::string>();
+      if (one.size() > text.size() && std::find(answers.begin(), answers.end(), one) == answers.end()) text = one;
+    }
+    if (text == last_event_text_) return;
+    last_event_text_ = text;
+    transcript_ << text << '\n';
+    for (const auto& answer : answers) transcript_ << "  [" << answer << "]\n";
   }
 
   // A fault stops the life: the program goes, with its life, and the next life starts afresh.
@@ -630,6 +662,8 @@ private:
   monkey_figures figures_;
   std::optional<driven_lifesim> program_;
   std::vector<button> buttons_;
+  std::ofstream transcript_;
+  std::string last_event_text_;
   life_state life_;
   std::optional<std::filesystem::file_time_type> last_world_time_;
   std::string battle_round_;

@@ -1,8 +1,9 @@
 // The random player as a program of its own, for long runs on the release build:
-//   lifesim_monkey [--binary PATH] [--seed N] [--data DIR] [--kills N] [LIVES]
+//   lifesim_monkey [--binary PATH] [--seed N] [--data DIR] [--kills N] [--transcript FILE] [LIVES]
 // plays LIVES lives (default 1) of the program it was built with (or PATH) on a data folder of
 // its own, then, with --kills, kills the program N times while it saves; it prints its figures
-// and every fault it found, and exits 1 when it found any.
+// and every fault it found, and exits 1 when it found any. With --transcript it also writes the
+// texts the lives met to FILE.
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         data = value();
       } else if (argument == "--kills") {
         kills = std::stoi(value());
+      } else if (argument == "--transcript") {
+        settings.transcript = value();
       } else if (argument == "--reload-checks") {
         settings.reload_checks_per_life = std::stoi(value());
       } else {
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const std::exception& wrong) {
-    std::cerr << "usage: lifesim_monkey --binary PATH [--seed N] [--data DIR] [--kills N] [--reload-checks N] [LIVES]\n"
+    std::cerr << "usage: lifesim_monkey --binary PATH [--seed N] [--data DIR] [--kills N] [--reload-checks N] [--transcript FILE] [LIVES]\n"
               << wrong.what() << '\n';
     return 2;
   }
