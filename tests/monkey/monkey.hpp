@@ -322,11 +322,18 @@ private:
     if (!program_) return false;
     errors_in_life_ = false;
     if (!read_buttons()) return program_ended_unasked();
-    if (life_.begun_pending && !title_shown()) {
+    // A life has begun once its game screen shows its controls; a creation left for the title
+    // before that is no life, and is counted neither as begun nor as ended.
+    if (life_.begun_pending && title_shown()) {
+      life_.begun_pending = false;
+      pending_transcript_.str({});
+    }
+    if (life_.begun_pending && (last_buttons_has("next_time_button") || last_buttons_has("save_data_button"))) {
       life_.begun_pending = false;
       life_.in_life = true;
       ++figures_.lives_begun;
-      if (transcript_.is_open()) transcript_ << "\n===== 第" << figures_.lives_begun << "世 =====\n";
+      if (transcript_.is_open()) transcript_ << "\n===== 第" << figures_.lives_begun << "世 =====\n" << pending_transcript_.str();
+      pending_transcript_.str({});
     }
     if (life_.in_life && title_shown() && !life_.want_continue && !std::filesystem::exists(world_file())) {
       ++figures_.lives_ended;
@@ -337,7 +344,7 @@ private:
       fault("the error panel shows");
       return give_up();
     }
-    if (transcript_.is_open() && life_.in_life) write_event_panel();
+    if (transcript_.is_open() && (life_.in_life || life_.begun_pending)) write_event_panel();
     const button* chosen = choose();
     if (!chosen) {
       if (++idle_steps_ > 600) {
@@ -350,7 +357,7 @@ private:
     }
     idle_steps_ = 0;
     const button pressed = *chosen;
-    if (transcript_.is_open() && pressed.name == "select_button") transcript_ << "  → " << pressed.caption << '\n';
+    if (transcript_.is_open() && pressed.name == "select_button") transcript() << "  → " << pressed.caption << '\n';
     const bool was_quit = pressed.name == "end_button" || pressed.name == "save_quit_data_button";
     const bool was_save = pressed.name == "save_data_button" || pressed.name == "save_quit_data_button";
     ++figures_.presses;
@@ -409,8 +416,14 @@ private:
     return !errors_in_life_ || give_up();
   }
 
-  // The event panel on the screen, once: its text (the longest text shown beside its answers) and
-  // the answers' captions.
+  // Where the transcript goes: the file once the life has begun, a buffer before (the openings
+  // come before the game screen's controls, and a creation left for the title is no life).
+  std::ostream& transcript() {
+    if (life_.begun_pending && !life_.in_life) return pending_transcript_;
+    return transcript_;
+  }
+
+  // The event panel on the screen, once: its text and the answers' captions.
   void write_event_panel() {
     std::vector<std::string> answers;
     for (const auto& b : buttons_) {
@@ -420,15 +433,18 @@ private:
     if (answers.empty() || !battle_round_.empty()) return;
     auto shown = send({{"cmd", "texts"}});
     if (!shown) return;
+    // The event's text is set as a paragraph, indented by two wide spaces; the longest such text
+    // is the panel's (the message log's lines begin with their category instead).
     std::string text;
     for (const auto& t : shown->at("texts")) {
       const std::string one = t.get<std::string>();
-      if (one.size() > text.size() && std::find(answers.begin(), answers.end(), one) == answers.end()) text = one;
+      if (one.rfind("\u3000\u3000", 0) == 0 && one.size() > text.size()) text = one;
     }
+    if (text.empty()) return;
     if (text == last_event_text_) return;
     last_event_text_ = text;
-    transcript_ << text << '\n';
-    for (const auto& answer : answers) transcript_ << "  [" << answer << "]\n";
+    transcript() << text << '\n';
+    for (const auto& answer : answers) transcript() << "  [" << answer << "]\n";
   }
 
   // A fault stops the life: the program goes, with its life, and the next life starts afresh.
@@ -663,6 +679,7 @@ private:
   std::optional<driven_lifesim> program_;
   std::vector<button> buttons_;
   std::ofstream transcript_;
+  std::ostringstream pending_transcript_;
   std::string last_event_text_;
   life_state life_;
   std::optional<std::filesystem::file_time_type> last_world_time_;
