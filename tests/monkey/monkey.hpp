@@ -250,6 +250,7 @@ private:
     for (const auto& t : answer->at("texts")) {
       const std::string text = t.get<std::string>();
       if (text.rfind("战斗信息,第", 0) == 0) battle_round_ = text;
+      if (transcript_.is_open() && text.rfind("【", 0) == 0) write_log_lines(text);
     }
     for (const auto& t : answer->at("texts")) {
       const std::string text = t.get<std::string>();
@@ -333,6 +334,7 @@ private:
       life_.in_life = true;
       ++figures_.lives_begun;
       if (transcript_.is_open()) transcript_ << "\n===== 第" << figures_.lives_begun << "世 =====\n" << pending_transcript_.str();
+      seen_log_lines_.clear();
       pending_transcript_.str({});
     }
     if (life_.in_life && title_shown() && !life_.want_continue && !std::filesystem::exists(world_file())) {
@@ -421,6 +423,18 @@ private:
   std::ostream& transcript() {
     if (life_.begun_pending && !life_.in_life) return pending_transcript_;
     return transcript_;
+  }
+
+  // The message log's lines that were not on the screen at the last look.
+  void write_log_lines(const std::string& log) {
+    std::set<std::string> shown;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("【", 0) != 0) continue;
+      if (!seen_log_lines_.count(line)) transcript() << "  · " << line << '\n';
+      shown.insert(line);
+    }
+    seen_log_lines_ = std::move(shown);
   }
 
   // The event panel on the screen, once: its text and the answers' captions.
@@ -680,6 +694,7 @@ private:
   std::vector<button> buttons_;
   std::ofstream transcript_;
   std::ostringstream pending_transcript_;
+  std::set<std::string> seen_log_lines_;
   std::string last_event_text_;
   life_state life_;
   std::optional<std::filesystem::file_time_type> last_world_time_;
