@@ -56,7 +56,12 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   build_info(*infos, "enemy_info", fight->enemy_texts, fight->enemy_info_hp_slider, fight->enemy_hp_slider_effect);
   build_info(*infos, "player_info", fight->player_texts, fight->player_info_hp_slider, fight->player_hp_slider_effect);
 
-  auto strip = game_row(*battle, "action_line");
+  // The turn order wraps five to a line: a battle of fifteen fighters would squeeze one row's
+  // names to a character a line.
+  auto strip = battle->add_child("action_line");
+  auto order = strip->add_component<layout>();
+  order->arrange = layout::kind::grid;
+  order->columns = 5;
   fight->action_line_partent = strip;
   fight->action_line_perfab = &action_line_entry;
   fight->action_line_player_background = "action_line_player";
@@ -80,7 +85,11 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   fight->skill_parent = commands;
   fight->skill_button_perfab = &ordinary_black_small_button;
 
-  auto switches = game_row(*battle, "switches");
+  // Two switches to a line, so that each caption reads on one line of a phone's width.
+  auto switches = battle->add_child("switches");
+  auto pairs = switches->add_component<layout>();
+  pairs->arrange = layout::kind::grid;
+  pairs->columns = 2;
   fight->skip_fight_pain_toggle = game_toggle(*switches, "skip_fight_pain_toggle", "快速");
   fight->auto_fight_toggle = game_toggle(*switches, "auto_fight_toggle", "自动战斗");
   fight->ask_auto_fight_toggle = game_toggle(*switches, "ask_auto_fight_toggle", "自动前询问");

@@ -1,6 +1,7 @@
 #include "panels/character_panel.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -184,8 +185,16 @@ void character_panel::build_sheet(engine::game_object& plane) {
   auto grid = labels->add_component<engine::layout>();
   grid->arrange = engine::layout::kind::grid;
   grid->columns = 2;
+  // The first six show bare values (the five elements' points and the main element), so each
+  // stands beside the caption that says what it is.
+  static constexpr std::array<const char*, 6> value_captions = {"金炁:", "木炁:", "水炁:", "火炁:", "土炁:", "主属性:"};
   for (std::size_t i = 0; i < info_label_count; ++i) {
-    base_character_info_text.push_back(game_label(*labels, "base_character_info_text_" + std::to_string(i), "", 13));
+    const std::string name = "base_character_info_text_" + std::to_string(i);
+    if (i < value_captions.size()) {
+      base_character_info_text.push_back(game_captioned_label(*labels, name, value_captions.at(i), 13));
+    } else {
+      base_character_info_text.push_back(game_label(*labels, name, "", 13));
+    }
   }
   buff_transform = holder(*sheet, "buff_transform");
   buff_transform->add_component<engine::layout>()->arrange = engine::layout::kind::column;
@@ -474,8 +483,10 @@ void character_panel::display_character_skill() {
       if (s.level < 1) throw std::out_of_range("skill " + std::to_string(s.id) + " at level " + std::to_string(s.level));
       progress = compose("{0}/{1}", {std::to_string(s.exp), std::to_string(s.level_up_exp.at(static_cast<std::size_t>(s.level - 1)))});
     }
-    const std::string info = or_empty(s.name) + "(" + s.get_skill_type_name() + ")(" + progress + "):\n<color><size=45>" +
-                             s.get_skill_info() + "</size></color>";
+    // The description a little smaller than the heading; a bare <color> would be shown as it
+    // stands, and 45 % of the box's size cannot be read on a phone.
+    const std::string info = or_empty(s.name) + "(" + s.get_skill_type_name() + ")(" + progress + "):\n<size=85>" +
+                             s.get_skill_info() + "</size>";
     row->child(0)->get_component<engine::button>()->on_click.add_listener([info] { main_manager::global_info(info, -1, 1); });
   }
   character_skill_plane->set_active(true);

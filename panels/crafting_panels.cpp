@@ -45,23 +45,24 @@ std::shared_ptr<item> catalogue_item(item_type kind, int id) {
   return item::get_item_list(kind).value().at(static_cast<std::size_t>(id));
 }
 
-// One recipe row: the craft button, the use text, the name and the five ingredient labels. On a
-// phone's width the row is a column and the ingredients a grid of three, so that each name and
-// its count read whole.
+// One recipe row: the name, the use text, the five ingredient labels and, under them, the craft
+// button, so that a row reads from what is made down to the button that makes it. On a phone's
+// width the row is a column and the ingredients a grid of three, so that each name and its count
+// read whole.
 engine::ref<engine::game_object> creat_item_row(engine::game_object& parent) {
   auto row = parent.add_child("creat_item_perfab");
   auto hint = row->add_component<engine::layout>();
   hint->arrange = engine::layout::kind::column;
   hint->spacing = 4;
-  game_button(*row, "creat_item_button", "制作");
+  game_label(*row, "name_text", "");
   auto use = row->add_child("use_info");
   game_label(*use, "use_info_text", "");
-  game_label(*row, "name_text", "");
   auto needs = row->add_child("mea_texts");
   auto grid = needs->add_component<engine::layout>();
   grid->arrange = engine::layout::kind::grid;
   grid->columns = 3;
   for (int k = 0; k < 5; ++k) game_label(*needs, "mea_text_" + std::to_string(k), "");
+  game_button(*row, "creat_item_button", "制作");
   return row;
 }
 
@@ -86,9 +87,9 @@ void creat_item_plane::display_creat_items() {
   for (const vector2_int& recipe : checked(game_base_ui::instance->sp).creat_item_pool) {
     const std::shared_ptr<item> made = catalogue_item(static_cast<item_type>(recipe.y), recipe.x);
     const auto row = engine::instantiate(creat_item_perfab, *creat_item_transform);
-    row->child(2)->get_component<engine::text>()->value = made->_name();
+    row->child(0)->get_component<engine::text>()->value = made->_name();
     row->child(1)->get_component_in_children<engine::text>(true)->value = made->use_info.value_or("");
-    const auto needs = row->child(3);
+    const auto needs = row->child(2);
     for (int k = 0; k < needs->child_count(); ++k) {
       needs->child(k)->get_component<engine::text>()->value.clear();
       // An ingredient slot the recipe leaves empty keeps no cell of the grid.
@@ -103,7 +104,7 @@ void creat_item_plane::display_creat_items() {
       needs->child(static_cast<int>(k))->get_component<engine::text>()->value =
           compose("{0}\n{1}/<color=#595053>{2}</color>", {ingredient, held_text, std::to_string(need.num)});
     }
-    row->child(0)->get_component<engine::button>()->on_click.add_listener([panel, made] { panel->creat_item(*made); });
+    row->child(3)->get_component<engine::button>()->on_click.add_listener([panel, made] { panel->creat_item(*made); });
   }
 }
 

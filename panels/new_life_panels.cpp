@@ -159,7 +159,7 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   all_special_player_transform = holder(*special, "all_special_player_transform");
   special_player_info = game_label(*special, "special_player_info", "");
   special_player_remove_soul = game_label(*special, "special_player_remove_soul", "");
-  now_soul_fragment_num_text = game_label(*special, "now_soul_fragment_num_text", "");
+  now_soul_fragment_num_text = game_captioned_label(*special, "now_soul_fragment_num_text", "灵魂碎片:");
   spe_man_toggle = game_toggle(*special, "spe_man_toggle", "人族");
   spe_sprite_toggle = game_toggle(*special, "spe_sprite_toggle", "妖族");
   spe_doll_toggle = game_toggle(*special, "spe_doll_toggle", "人偶");
@@ -169,8 +169,8 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
 
   auto offer = game_panel(canvas, "select_deskill_plane", false);
   select_deskill_plane = offer;
-  now_soul_fragment_text = game_label(*offer, "now_soul_fragment_text", "");
-  point_text = game_label(*offer, "point_text", "");
+  now_soul_fragment_text = game_captioned_label(*offer, "now_soul_fragment_text", "灵魂碎片:");
+  point_text = game_captioned_label(*offer, "point_text", "剩余天赋点:");
   remove_point_text = game_label(*offer, "remove_point_text", "");
   deskill_area_slider = game_slider(*offer, "deskill_area_slider");
   deskill_area_rect = game_scroll_area(*offer, "deskill_area_rect", 300);

@@ -40,6 +40,13 @@ engine::ref<engine::button> game_button(engine::game_object& parent, const std::
   return add_button(parent, name, caption);
 }
 
+engine::ref<engine::text> game_captioned_label(engine::game_object& parent, const std::string& name,
+                                               const std::string& caption, int size) {
+  auto cell = game_row(parent, name + "_cell");
+  game_label(*cell, "caption", caption, size);
+  return game_label(*cell, name, "", size);
+}
+
 engine::ref<engine::game_object> game_panel(engine::game_object& parent, const std::string& name, bool shown,
                                             engine::layout::kind arrange) {
   const bool over_others = draws_over_others(parent);

@@ -18,6 +18,10 @@ namespace game {
 // A label under a parent.
 engine::ref<engine::text> game_label(engine::game_object& parent, const std::string& name, const std::string& words,
                                      int size = 14);
+// A label for a bare value (a count, a number of points) in a row after the caption that says
+// what it is; returns the value's label, named `name`, in a row named `name` + "_cell".
+engine::ref<engine::text> game_captioned_label(engine::game_object& parent, const std::string& name,
+                                               const std::string& caption, int size = 14);
 // A button whose caption is its child label.
 engine::ref<engine::button> game_button(engine::game_object& parent, const std::string& name,
                                         const std::string& caption);

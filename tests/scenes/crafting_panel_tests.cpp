@@ -37,9 +37,9 @@ struct crafting : game_scene_test::game_scene_fixture {
   // The row of the recipe at a place of the world's recipe list.
   engine::ref<engine::game_object> row(int index) const { return recipes().creat_item_transform->child(index); }
   static std::string ingredient_text(const engine::ref<engine::game_object>& r, int k) {
-    return r->child(3)->child(k)->get_component<engine::text>()->value;
+    return r->child(2)->child(k)->get_component<engine::text>()->value;
   }
-  void craft(int index) { press(row(index)->child(0)->get_component<engine::button>()); }
+  void craft(int index) { press(row(index)->child(3)->get_component<engine::button>()); }
   int recipe_of(game::ids::item_id made) const {
     const auto& pool = sp().creat_item_pool;
     for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -56,15 +56,15 @@ TEST_F(crafting, the_old_raincoat_comes_with_its_ammunition_and_takes_its_ingred
   ASSERT_TRUE(forge().creat_item_plane->active_self());
   ASSERT_EQ(recipes().creat_item_transform->child_count(), static_cast<int>(sp().creat_item_pool.size()));
   const int at = recipe_of(raincoat);
-  EXPECT_THAT(row(at)->child(2)->get_component<engine::text>()->value, HasSubstr("雷火蓑衣"));
+  EXPECT_THAT(row(at)->child(0)->get_component<engine::text>()->value, HasSubstr("雷火蓑衣"));
   // 雷火蓑衣 needs 3 青灵草 and 1 铁木枝; none are held.
   EXPECT_EQ(ingredient_text(row(at), 0),
             "<color=#6cc96e>青灵草</color>\n<color=#e48572>0</color>/<color=#595053>3</color>");
   EXPECT_EQ(ingredient_text(row(at), 4), "") << "the unused labels stay empty";
-  EXPECT_FALSE(row(at)->child(3)->child(4)->active_self()) << "and take no room";
+  EXPECT_FALSE(row(at)->child(2)->child(4)->active_self()) << "and take no room";
   // On a phone's width the recipe is read top down, its ingredients three to a line.
   EXPECT_EQ(row(at)->get_component<engine::layout>()->arrange, engine::layout::kind::column);
-  const auto grid = row(at)->child(3)->get_component<engine::layout>();
+  const auto grid = row(at)->child(2)->get_component<engine::layout>();
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->arrange, engine::layout::kind::grid);
   EXPECT_EQ(grid->columns, 3);
