@@ -75,6 +75,9 @@ struct monkey_settings {
   // When set, the texts the lives met are written here as a person reads them: each event's
   // text with its answers and the answer taken, and the calendar as the years pass.
   std::filesystem::path transcript;
+  // When set, an autosave that does not continue into an equal world is kept here, its life's
+  // folder as it was before the continue, to replay the fault.
+  std::filesystem::path keep_faults;
 };
 
 class monkey {
@@ -524,6 +527,12 @@ private:
     }
     send({{"cmd", "quit"}});
     finish_program("the driver's quit");
+    const std::filesystem::path kept_before = settings_.data.parent_path() / "autosave-before-continue";
+    if (!settings_.keep_faults.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(kept_before, ignored);
+      std::filesystem::copy(life_folder(), kept_before, std::filesystem::copy_options::recursive, ignored);
+    }
     start();
     if (!press_named("load_save_button") || !press_named("load_button")) {
       fault("a fresh start does not continue the autosaved life");
@@ -549,7 +558,17 @@ private:
       return;
     }
     if (before) before = served_as_continued(*before);
-    if (before != after) fault("the autosave does not continue into an equal world: " + first_difference(before, after));
+    if (before == after) return;
+    std::string kept;
+    if (!settings_.keep_faults.empty()) {
+      const auto folder = settings_.keep_faults / ("seed-" + std::to_string(settings_.seed) + "-press-" + std::to_string(figures_.presses));
+      std::error_code failed;
+      std::filesystem::create_directories(folder, failed);
+      if (!failed) std::filesystem::copy(kept_before, folder, std::filesystem::copy_options::recursive, failed);
+      kept = failed ? " (its folder could not be kept: " + failed.message() + ")"
+                    : " (the life's folder before the continue is kept in " + folder.string() + ")";
+    }
+    fault("the autosave does not continue into an equal world: " + first_difference(before, after) + kept);
   }
 
   // The saved world as a continue leaves it before anything else can happen: the continue serves

@@ -3,7 +3,8 @@
 // plays LIVES lives (default 1) of the program it was built with (or PATH) on a data folder of
 // its own, then, with --kills, kills the program N times while it saves; it prints its figures
 // and every fault it found, and exits 1 when it found any. With --transcript it also writes the
-// texts the lives met to FILE.
+// texts the lives met to FILE; with --keep-faults an autosave that does not continue into an
+// equal world leaves its life's folder, as it was before the continue, under DIR.
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         data = value();
       } else if (argument == "--kills") {
         kills = std::stoi(value());
+      } else if (argument == "--keep-faults") {
+        settings.keep_faults = value();
       } else if (argument == "--transcript") {
         settings.transcript = value();
       } else if (argument == "--reload-checks") {
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const std::exception& wrong) {
-    std::cerr << "usage: lifesim_monkey --binary PATH [--seed N] [--data DIR] [--kills N] [--reload-checks N] [--transcript FILE] [LIVES]\n"
+    std::cerr << "usage: lifesim_monkey --binary PATH [--seed N] [--data DIR] [--kills N] [--reload-checks N] [--transcript FILE] [--keep-faults DIR] [LIVES]\n"
               << wrong.what() << '\n';
     return 2;
   }
