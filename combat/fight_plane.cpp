@@ -23,7 +23,11 @@ void build_info(engine::game_object& parent, const std::string& name, std::array
   const char* parts[] = {"name", "hp", "strong_attack", "body_art_attack", "strong_defense", "body_art_defense"};
   for (std::size_t i = 0; i < labels.size(); ++i) labels.at(i) = game_label(*info, parts[i], "", 13);
   auto bar = info->add_child("hp_bar");
-  bar->add_component<layout>()->arrange = layout::kind::overlay;
+  // The bar's slider and its flash are laid over each other; the bar keeps a height of its own
+  // so that they stay inside it rather than over the turn order below.
+  auto bar_layout = bar->add_component<layout>();
+  bar_layout->arrange = layout::kind::overlay;
+  bar_layout->height = 12;
   hp_bar = game_slider(*bar, "hp_slider");
   hp_bar->interactable = false;
   flash = bar->add_child("hp_slider_effect");
@@ -72,7 +76,10 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   auto log_row = game_row(*battle, "fight_info");
   auto log = game_scroll_area(*log_row, "fight_info_area", 300);
   fight->fight_info_text = game_label(log->content.get(), "fight_info_text", "", 13);
-  fight->fight_info_scrollbar = log_row->add_child("fight_info_scrollbar")->add_component<engine::scrollbar>();
+  // The bar keeps a narrow width of its own; the log takes the rest of the row.
+  auto bar_node = log_row->add_child("fight_info_scrollbar");
+  bar_node->add_component<layout>()->width = 24;
+  fight->fight_info_scrollbar = bar_node->add_component<engine::scrollbar>();
   // The bar and the view move together, 0 being the end of the log for both.
   const auto view = log;
   fight->fight_info_scrollbar->on_value_changed.add_listener(

@@ -443,6 +443,7 @@
     el.style.width = width ? px(width) : "";
     el.style.height = height ? px(height) : "";
     el.classList.toggle("sized", !!(width || height));
+    el.classList.toggle("fixed-width", !!width);
     // In an overlay a child sits at one of nine places of its parent, or fills it; offsets run
     // right and down in page pixels.
     el.style.left = el.style.top = el.style.right = el.style.bottom = el.style.transform = "";
