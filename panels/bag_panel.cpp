@@ -114,8 +114,9 @@ void bag_panel::build_on_canvas(engine::game_object& canvas) {
                             "item_icon_lingbao", "item_icon_wupin",    "item_icon_food",
                             "item_icon_food_mate", "item_icon_fight_item", "item_icon_zhuangbei_0",
                             "item_icon_zhuangbei_1", "item_icon_zhuangbei_2", "item_icon_poisonous_insects"};
-  bag_area_slider = game_slider(*bag, "bag_area_slider");
-  bag_area_rect = game_scroll_area(*bag, "bag_area_rect", 300);
+  const scroll_list bag_list = game_scroll_list(*bag, "bag_area", "bag_area_rect", "bag_area_slider", 300);
+  bag_area_slider = bag_list.bar;
+  bag_area_rect = bag_list.view;
   item_transform = bag_area_rect->content;
   bag_item_button = [](engine::game_object& parent) {
     auto row = parent.add_child("bag_item_button");

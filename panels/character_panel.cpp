@@ -163,8 +163,10 @@ void character_panel::build_in_view(engine::game_object& view) {
   character_button_all = game_button(*filters, "character_button_all", "全部");
   character_button_near_npc = game_button(*filters, "character_button_near_npc", "附近的人");
   character_button_player = game_button(*filters, "character_button_player", "同伴");
-  character_area_slider = game_slider(*list, "character_area_slider");
-  character_area_rect = game_scroll_area(*list, "character_area_rect", 240);
+  const scroll_list people_list =
+      game_scroll_list(*list, "character_area", "character_area_rect", "character_area_slider", 240);
+  character_area_slider = people_list.bar;
+  character_area_rect = people_list.view;
   character_transform = character_area_rect->content;
   character_transform->add_component<engine::layout>()->spacing = 4;
   character_all_close_button = game_button(*list, "character_all_close_button", "关闭");

@@ -172,8 +172,9 @@ void new_life_panels::build_on_canvas(engine::game_object& canvas) {
   now_soul_fragment_text = game_captioned_label(*offer, "now_soul_fragment_text", "灵魂碎片:");
   point_text = game_captioned_label(*offer, "point_text", "剩余天赋点:");
   remove_point_text = game_label(*offer, "remove_point_text", "");
-  deskill_area_slider = game_slider(*offer, "deskill_area_slider");
-  deskill_area_rect = game_scroll_area(*offer, "deskill_area_rect", 300);
+  const scroll_list offered = game_scroll_list(*offer, "deskill_area", "deskill_area_rect", "deskill_area_slider", 300);
+  deskill_area_slider = offered.bar;
+  deskill_area_rect = offered.view;
   deskill_button = deskill_row;
   deskill_rank_sprite = {"deskill_rank_0", "deskill_rank_1", "deskill_rank_2", "deskill_rank_3",
                             "deskill_rank_4", "deskill_rank_5", "deskill_rank_6"};

@@ -112,6 +112,17 @@ engine::ref<engine::slider> game_slider(engine::game_object& parent, const std::
   return parent.add_child(name)->add_component<engine::slider>();
 }
 
+scroll_list game_scroll_list(engine::game_object& parent, const std::string& row_name, const std::string& view_name,
+                             const std::string& slider_name, float height) {
+  auto row = game_row(parent, row_name);
+  scroll_list made;
+  made.view = game_scroll_area(*row, view_name, height);
+  auto bar = row->add_child(slider_name);
+  bar->add_component<engine::layout>()->width = 24;
+  made.bar = bar->add_component<engine::slider>();
+  return made;
+}
+
 engine::ref<engine::game_object> holder(engine::game_object& parent, const std::string& name) {
   return parent.add_child(name);
 }

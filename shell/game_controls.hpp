@@ -42,6 +42,14 @@ engine::ref<engine::scroll_view> game_scroll_area(engine::game_object& parent, c
 engine::ref<engine::game_object> game_row(engine::game_object& parent, const std::string& name);
 // A toggle whose caption is its child label.
 engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption);
+// A list's scrolling area of a given height with its slider at its right, in a row named
+// `row_name`; the slider keeps a narrow width and the area takes the rest.
+struct scroll_list {
+  engine::ref<engine::scroll_view> view;
+  engine::ref<engine::slider> bar;
+};
+scroll_list game_scroll_list(engine::game_object& parent, const std::string& row_name, const std::string& view_name,
+                             const std::string& slider_name, float height);
 // A slider, as the lists beside a scrolling area use.
 engine::ref<engine::slider> game_slider(engine::game_object& parent, const std::string& name);
 // An empty object that rows or cards are cloned under.
