@@ -518,6 +518,11 @@ private:
     if (std::filesystem::exists(life_folder() / "savedate.bin.saving")) return;  // not finished yet
     last_world_time_ = time;
     if (a_control_saved || life_.reload_checks_left <= 0 || !time) return;
+    // The world is read once the program has ended: a save that was handed to the writer before
+    // the quit, and not yet begun when the file changed, is written on the way out, and that is
+    // the world the continue reads.
+    send({{"cmd", "quit"}});
+    finish_program("the driver's quit");
     std::optional<std::string> before;
     try {
       before = saved_world();
@@ -525,8 +530,6 @@ private:
       fault(std::string("the autosave cannot be read: ") + failure.what());
       return;
     }
-    send({{"cmd", "quit"}});
-    finish_program("the driver's quit");
     const std::filesystem::path kept_before = settings_.data.parent_path() / "autosave-before-continue";
     if (!settings_.keep_faults.empty()) {
       std::error_code ignored;
