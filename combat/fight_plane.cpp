@@ -62,10 +62,7 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
 
   // The turn order wraps five to a line: a battle of fifteen fighters would squeeze one row's
   // names to a character a line.
-  auto strip = battle->add_child("action_line");
-  auto order = strip->add_component<layout>();
-  order->arrange = layout::kind::grid;
-  order->columns = 5;
+  auto strip = game_grid(*battle, "action_line", 5);
   fight->action_line_partent = strip;
   fight->action_line_perfab = &action_line_entry;
   fight->action_line_player_background = "action_line_player";
@@ -78,25 +75,19 @@ engine::ref<engine::game_object> make_fight_plane(engine::game_object& parent) {
   fight->fight_info_text = game_label(log->content.get(), "fight_info_text", "", 13);
   // The bar keeps a narrow width of its own; the log takes the rest of the row.
   auto bar_node = log_row->add_child("fight_info_scrollbar");
-  bar_node->add_component<layout>()->width = 24;
+  bar_node->add_component<layout>()->width = list_bar_width;
   fight->fight_info_scrollbar = bar_node->add_component<engine::scrollbar>();
   // The bar and the view move together, 0 being the end of the log for both.
   const auto view = log;
   fight->fight_info_scrollbar->on_value_changed.add_listener(
       [view](float v) { view->set_vertical_normalized_position(v); });
 
-  auto commands = battle->add_child("skill_parent");
-  auto hint = commands->add_component<layout>();
-  hint->arrange = layout::kind::grid;
-  hint->columns = 3;
+  auto commands = game_grid(*battle, "skill_parent", 3);
   fight->skill_parent = commands;
   fight->skill_button_perfab = &ordinary_black_small_button;
 
   // Two switches to a line, so that each caption reads on one line of a phone's width.
-  auto switches = battle->add_child("switches");
-  auto pairs = switches->add_component<layout>();
-  pairs->arrange = layout::kind::grid;
-  pairs->columns = 2;
+  auto switches = game_grid(*battle, "switches", 2);
   fight->skip_fight_pain_toggle = game_toggle(*switches, "skip_fight_pain_toggle", "快速");
   fight->auto_fight_toggle = game_toggle(*switches, "auto_fight_toggle", "自动战斗");
   fight->ask_auto_fight_toggle = game_toggle(*switches, "ask_auto_fight_toggle", "自动前询问");

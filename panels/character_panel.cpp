@@ -183,10 +183,7 @@ void character_panel::build_in_view(engine::game_object& view) {
 void character_panel::build_sheet(engine::game_object& plane) {
   auto sheet = game_panel(plane, "base_character_info_plane", false);
   base_character_info_plane = sheet;
-  auto labels = holder(*sheet, "labels");
-  auto grid = labels->add_component<engine::layout>();
-  grid->arrange = engine::layout::kind::grid;
-  grid->columns = 2;
+  auto labels = game_grid(*sheet, "labels", 2);
   // The first six show bare values (the five elements' points and the main element), so each
   // stands beside the caption that says what it is.
   static constexpr std::array<const char*, 6> value_captions = {"金炁:", "木炁:", "水炁:", "火炁:", "土炁:", "主属性:"};
@@ -200,10 +197,7 @@ void character_panel::build_sheet(engine::game_object& plane) {
   }
   buff_transform = holder(*sheet, "buff_transform");
   buff_transform->add_component<engine::layout>()->arrange = engine::layout::kind::column;
-  auto tabs = holder(*sheet, "tabs");
-  auto tab_grid = tabs->add_component<engine::layout>();
-  tab_grid->arrange = engine::layout::kind::grid;
-  tab_grid->columns = 3;
+  auto tabs = game_grid(*sheet, "tabs", 3);
   for (const char* tab : {"技能", "战斗", "交互", "近况", "包裹", "任务"}) {
     base_character_info_buttons.push_back(game_button(*tabs, "base_character_info_button", tab));
   }

@@ -57,10 +57,7 @@ engine::ref<engine::game_object> creat_item_row(engine::game_object& parent) {
   game_label(*row, "name_text", "");
   auto use = row->add_child("use_info");
   game_label(*use, "use_info_text", "");
-  auto needs = row->add_child("mea_texts");
-  auto grid = needs->add_component<engine::layout>();
-  grid->arrange = engine::layout::kind::grid;
-  grid->columns = 3;
+  auto needs = game_grid(*row, "mea_texts", 3);
   for (int k = 0; k < 5; ++k) game_label(*needs, "mea_text_" + std::to_string(k), "");
   game_button(*row, "creat_item_button", "制作");
   return row;

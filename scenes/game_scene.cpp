@@ -50,10 +50,7 @@ void build_message_log(game_base_ui& ui, engine::game_object& view, engine::game
 
 // The commands of the main screen; the first four open the main panels, which bind them.
 void build_commands(game_base_ui& ui, engine::game_object& view) {
-  auto commands = view.add_child("commands");
-  auto hint = commands->add_component<layout>();
-  hint->arrange = layout::kind::grid;
-  hint->columns = 3;
+  auto commands = game_grid(view, "commands", 3);
   panel_of<action_panel>(ui).ac_display_button = game_button(*commands, "ac_display_button", "行动");
   panel_of<character_panel>(ui).character_button = game_button(*commands, "character_button", "人物");
   panel_of<team_panel>(ui).team_button = game_button(*commands, "team_button", "门派");

@@ -102,6 +102,14 @@ engine::ref<engine::game_object> game_row(engine::game_object& parent, const std
   return row;
 }
 
+engine::ref<engine::game_object> game_grid(engine::game_object& parent, const std::string& name, int columns) {
+  auto grid = parent.add_child(name);
+  auto hint = grid->add_component<engine::layout>();
+  hint->arrange = engine::layout::kind::grid;
+  hint->columns = columns;
+  return grid;
+}
+
 engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption) {
   auto node = parent.add_child(name);
   game_label(*node, "caption", caption);
@@ -118,7 +126,7 @@ scroll_list game_scroll_list(engine::game_object& parent, const std::string& row
   scroll_list made;
   made.view = game_scroll_area(*row, view_name, height);
   auto bar = row->add_child(slider_name);
-  bar->add_component<engine::layout>()->width = 24;
+  bar->add_component<engine::layout>()->width = list_bar_width;
   made.bar = bar->add_component<engine::slider>();
   return made;
 }

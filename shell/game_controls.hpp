@@ -40,6 +40,10 @@ engine::ref<engine::scroll_view> game_scroll_area(engine::game_object& parent, c
 
 // An object that lays its children out in a row.
 engine::ref<engine::game_object> game_row(engine::game_object& parent, const std::string& name);
+// An object that lays its children out in a grid of `columns`, wrapping onto new lines.
+engine::ref<engine::game_object> game_grid(engine::game_object& parent, const std::string& name, int columns);
+// The width of the narrow bar that scrolls a list or a log beside it.
+inline constexpr float list_bar_width = 24;
 // A toggle whose caption is its child label.
 engine::ref<engine::toggle> game_toggle(engine::game_object& parent, const std::string& name, const std::string& caption);
 // A list's scrolling area of a given height with its slider at its right, in a row named
