@@ -132,7 +132,9 @@ struct real_screen {
 // The year press on the real screen of a new life with range(0) characters (31: the start's own
 // world) and its frame with the snapshot, against a frame of the same screen with nothing to do,
 // timed in the same loop. The goals: under a twentieth of a 60 Hz frame, and a cost per character
-// (per_character_us) flat within 1.5x from 31 to 3,000 characters.
+// (per_character_us) flat within 1.5x from 31 to 3,000 characters. A life's first years cost its
+// characters several times what its later ones do, so every size plays the same span, the first
+// `life_years` years of a new life, three lives each: compare the medians.
 void year_end(benchmark::State& state) {
   real_screen screen(static_cast<int>(state.range(0)));
   double year = 0.0;
@@ -154,10 +156,19 @@ void year_end(benchmark::State& state) {
   state.counters["characters"] = characters;
   state.counters["year_end_us"] = year / runs * 1e6;
   state.counters["per_character_us"] = year / runs / characters * 1e6;
+  // The same less the frame and snapshot a year's press costs whatever the world's size.
+  state.counters["per_character_beyond_idle_us"] = (year - idle) / runs / characters * 1e6;
   state.counters["ratio_to_idle_frame"] = year / idle;
   state.counters["share_of_60hz_frame"] = year / runs / frame_60hz;
 }
-BENCHMARK(year_end)->Arg(31)->Arg(300)->Arg(3'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(year_end)
+    ->Arg(31)
+    ->Arg(300)
+    ->Arg(3'000)
+    ->Iterations(real_screen::life_years)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The autosave a year step starts, on the same screen: its routine waits 0.1 s and saves, and
 // every frame it spans is timed with its snapshot. The figures of a frame: the longest of them

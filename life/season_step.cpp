@@ -109,8 +109,15 @@ void game_base_ui::process_season() {
     other.behaviour();
     planted_gu_act(other);
   }
-  for (const auto& character : std::vector(world.npcs)) {
-    npc& other = checked(character);
+  const std::vector characters(world.npcs);
+  const auto warm_ahead = [&characters](std::size_t at, npc::warm_step step) {
+    if (at < characters.size() && characters.at(at)) characters.at(at)->warm_for_turn(step);
+  };
+  for (std::size_t at = 0; at < characters.size(); ++at) {
+    warm_ahead(at + 3, npc::warm_step::record);
+    warm_ahead(at + 2, npc::warm_step::arrays);
+    warm_ahead(at + 1, npc::warm_step::pointees);
+    npc& other = checked(characters.at(at));
     other.behaviour();
     planted_gu_act(other);
   }

@@ -77,6 +77,13 @@ struct npc : player {
   // The empty line of the log that write_near_ac would fill, for a writer that writes in place.
   std::string& next_near_ac(bool is_action);
 
+  // Asks the memory ahead of time for what the season turn reads, in three steps a character
+  // apart: the record itself, then the arrays it points to, then what those point to. In a world
+  // of thousands of characters none of it stays cached from one season to the next, and a turn
+  // would otherwise wait on each of these lines one after the other.
+  enum class warm_step { record, arrays, pointees };
+  void warm_for_turn(warm_step step) const;
+
 private:
   void use_item();
   void move();

@@ -215,6 +215,44 @@ std::string& npc::next_near_ac(bool is_action) {
   return near_ac_list.emplace_back();
 }
 
+namespace {
+
+constexpr std::size_t cache_line = 64;
+
+void warm(const void* at) { __builtin_prefetch(at); }
+
+template <class T>
+void warm_object(const T* at) {
+  const auto* bytes = reinterpret_cast<const char*>(at);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += cache_line) warm(bytes + offset);
+}
+
+}  // namespace
+
+void npc::warm_for_turn(warm_step step) const {
+  switch (step) {
+    case warm_step::record: warm_object(this); break;
+    case warm_step::arrays:
+      warm(bag.data());
+      warm(jingjie_list.data());
+      warm(ac_pool.data());
+      if (!near_ac_list.empty()) {
+        warm(&near_ac_list.front());
+        warm(&near_ac_list.back());
+      }
+      break;
+    case warm_step::pointees:
+      for (const auto& stack : bag) {
+        if (stack) warm_object(stack.get());
+      }
+      for (const auto& realm : jingjie_list) {
+        if (realm) warm(realm.get());
+      }
+      if (!near_ac_list.empty()) warm(near_ac_list.front().data());
+      break;
+  }
+}
+
 void npc::behaviour() {
   // Held for the whole turn: an item may end the character, which takes it out of its list.
   const std::shared_ptr<player> self = shared_from_this();
