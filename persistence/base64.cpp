@@ -23,13 +23,14 @@ constexpr std::array<int, 256> values = make_values();
 
 }  // namespace
 
-std::string encode(std::span<const std::uint8_t> bytes) {
-  // Written in place into a text of its final length: four characters for every three bytes.
-  std::string text((bytes.size() + 2) / 3 * 4, '=');
+void append_encoded(std::span<const std::uint8_t> bytes, std::string& text) {
+  // Written in place into the text grown to its final length: four characters for every three bytes.
+  const std::size_t start = text.size();
+  text.resize(start + (bytes.size() + 2) / 3 * 4, '=');
   const std::size_t whole = bytes.size() / 3 * 3;
   // Whole groups go four characters at a time; `out` stays below the text's length because the
   // text holds four characters for every group and a last one for the rest.
-  char* out = text.data();
+  char* out = text.data() + start;
   const std::uint8_t* in = bytes.data();
   for (std::size_t i = 0; i < whole; i += 3, out += 4) {
     const std::uint32_t group = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
@@ -46,6 +47,11 @@ std::string encode(std::span<const std::uint8_t> bytes) {
     out[1] = alphabet[(group >> 12) & 0x3F];
     if (rest == 2) out[2] = alphabet[(group >> 6) & 0x3F];
   }
+}
+
+std::string encode(std::span<const std::uint8_t> bytes) {
+  std::string text;
+  append_encoded(bytes, text);
   return text;
 }
 

@@ -53,11 +53,22 @@ std::filesystem::path base_save::path_of(const std::string& filename) {
 }
 
 void base_save::save_text(const std::string& filename, std::string_view json_text) {
+  save_encoded(filename, encoded_for(filename, json_text));
+}
+
+std::string base_save::encoded_for(const std::string& filename, std::string_view json_text) {
+  try {
+    return mi_class::Encode(json_text);
+  } catch (const save_error& error) {
+    throw save_error("cannot save " + filename + ": " + error.what());
+  }
+}
+
+void base_save::save_encoded(const std::string& filename, std::string_view encoded_text) {
   std::filesystem::path path = path_of(filename);
   make_save_folder();
   try {
-    std::vector<std::uint8_t> bytes = nrbf_string_stream::write(mi_class::Encode(json_text));
-    replace_file::write(path, bytes);
+    replace_file::write(path, nrbf_string_stream::write(encoded_text));
   } catch (const save_error& error) {
     throw save_error("cannot save " + filename + ": " + error.what());
   }

@@ -24,6 +24,10 @@ public:
   // missing (not a folder inside it: a life folder must exist already). The previous file is
   // replaced only once the new one is completely on disk.
   static void save_text(const std::string& filename, std::string_view json_text);
+  // The same with the text already through mi_class (Encode or an encoder of its own).
+  static void save_encoded(const std::string& filename, std::string_view encoded_text);
+  // mi_class::Encode of the text, failing as a save of that file fails.
+  static std::string encoded_for(const std::string& filename, std::string_view json_text);
 
   // The JSON text of the file; a missing file is first written with the default text, which is
   // then returned. Makes the save folder when missing. A file that cannot be read throws and is

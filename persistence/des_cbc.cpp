@@ -3,6 +3,7 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "persistence/save_error.hpp"
@@ -31,15 +32,43 @@ des_ctx keyed_context(const block& key) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encrypt(const block& key, const block& iv, std::span<const std::uint8_t> plain) {
-  des_ctx context = keyed_context(key);
-  std::size_t padding = block_size - plain.size() % block_size;
-  std::vector<std::uint8_t> padded(plain.begin(), plain.end());
-  padded.insert(padded.end(), padding, static_cast<std::uint8_t>(padding));
+struct encryptor::keyed {
+  des_ctx context;
+  block chain;
+};
 
-  std::vector<std::uint8_t> cipher(padded.size());
-  block chain = iv;
-  cbc_encrypt(&context, &encrypt_blocks, block_size, chain.data(), padded.size(), cipher.data(), padded.data());
+encryptor::encryptor(const block& key, const block& iv) : keyed_(std::make_unique<keyed>(keyed{keyed_context(key), iv})) {}
+encryptor::~encryptor() = default;
+encryptor::encryptor(encryptor&&) noexcept = default;
+encryptor& encryptor::operator=(encryptor&&) noexcept = default;
+
+void encryptor::add_blocks(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& cipher) {
+  if (plain.size() % block_size != 0) throw std::invalid_argument("DES-CBC takes whole 8-byte blocks before the last");
+  if (!keyed_) throw std::logic_error("the encryptor has finished its text");
+  const std::size_t at = cipher.size();
+  cipher.resize(at + plain.size());
+  cbc_encrypt(&keyed_->context, &encrypt_blocks, block_size, keyed_->chain.data(), plain.size(), cipher.data() + at,
+              plain.data());
+}
+
+void encryptor::finish(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& cipher) {
+  const std::size_t whole = plain.size() / block_size * block_size;
+  add_blocks(plain.first(whole), cipher);
+  // PKCS#7: 1 to 8 bytes, each holding their count, so a whole last block gets a block of them.
+  const std::size_t rest = plain.size() - whole;
+  const std::size_t padding = block_size - rest;
+  block last{};
+  for (std::size_t i = 0; i < rest; ++i) last.at(i) = plain[whole + i];
+  for (std::size_t i = rest; i < block_size; ++i) last.at(i) = static_cast<std::uint8_t>(padding);
+  add_blocks(last, cipher);
+  keyed_.reset();
+}
+
+std::vector<std::uint8_t> encrypt(const block& key, const block& iv, std::span<const std::uint8_t> plain) {
+  encryptor cipher_of(key, iv);
+  std::vector<std::uint8_t> cipher;
+  cipher.reserve(plain.size() / block_size * block_size + block_size);
+  cipher_of.finish(plain, cipher);
   return cipher;
 }
 

@@ -8,13 +8,22 @@
 #include "engine/runtime.hpp"
 #include "persistence/base_save.hpp"
 #include "persistence/file_tool.hpp"
+#include "persistence/mi_class.hpp"
 #include "persistence/save_error.hpp"
+#include "world/json/json.hpp"
 
 namespace game {
 namespace {
 
 // The folder of a slot, relative to the save folder.
 std::string life_folder_name(int slot) { return "save_data" + std::to_string(slot); }
+
+// The world's text goes to its cipher in pieces of about this many bytes while the rest is written.
+constexpr std::size_t world_piece_bytes = 16 * 1024;
+
+save_error world_without_text(const std::exception& error) {
+  return save_error(std::string("cannot save the life: its world state cannot be written: ") + error.what());
+}
 
 // A counter stops at the int limit rather than wrapping round.
 int plus_one(int count) { return count == std::numeric_limits<int>::max() ? count : count + 1; }
@@ -101,23 +110,42 @@ std::string save_date::counters_file(int slot) { return life_folder_name(slot) +
 
 std::string save_date::random_name_file(int slot) { return life_folder_name(slot) + "/random_name.bin"; }
 
-void save_date::save(const special_value& sp, int slot) { save_world_text(world_text(sp), slot); }
+void save_date::save(const special_value& sp, int slot) {
+  std::string encoded;
+  try {
+    encoded = mi_class::encode_while_written([&sp](const mi_class::piece_sink& sink) {
+      json::text_writer out;
+      out.hand_pieces_to(sink, world_piece_bytes);
+      json::write_value(out, sp);
+      sink(out.take());
+    });
+  } catch (const save_error& error) {
+    throw save_error("cannot save " + world_state_file(slot) + ": " + error.what());
+  } catch (const std::exception& error) {
+    throw world_without_text(error);
+  }
+  save_world_encoded(encoded, slot);
+}
 
 std::string save_date::world_text(const special_value& sp) {
   try {
     return json::to_text(sp);
   } catch (const std::exception& error) {
-    throw save_error(std::string("cannot save the life: its world state cannot be written: ") + error.what());
+    throw world_without_text(error);
   }
 }
 
 void save_date::save_world_text(std::string_view text, int slot) {
+  save_world_encoded(base_save::encoded_for(world_state_file(slot), text), slot);
+}
+
+void save_date::save_world_encoded(std::string_view encoded, int slot) {
   make_life_folder(slot);
   // Counters that cannot be read fail the save before anything is replaced; counters that cannot
   // be written take the life's new file back, so a failed save has changed nothing.
   const save_date counters = counted(slot, &save_date::save_time);
   previous_life_file previous(base_save::path_of(world_state_file(slot)));
-  base_save::save_text(world_state_file(slot), text);
+  base_save::save_encoded(world_state_file(slot), encoded);
   try {
     base_save::save_data(counters, counters_file(slot));
   } catch (const save_error&) {

@@ -26,7 +26,8 @@ struct save_date {
   static void remove_life_folder(int slot);
 
   // Saves the life: makes the save folder and the life folder when missing, writes the world state,
-  // then counts the save. The same as save_world_text(world_text(sp), slot).
+  // then counts the save. The same as save_world_text(world_text(sp), slot), but the world's text
+  // is enciphered piece by piece while the rest of it is still being written.
   static void save(const special_value& sp, int slot);
   // The world state as the text that a save writes: the part of a save that reads the world.
   // Throws save_error for a world that has no such text.
@@ -34,6 +35,9 @@ struct save_date {
   // The rest of a save, from that text on: it reads nothing of the world, so it may run beside
   // the frames. Writes the same files, in the same order and with the same bytes, as save.
   static void save_world_text(std::string_view text, int slot);
+  // The same with the text already through mi_class; save enciphers the world's text while it is
+  // still being written and goes on here.
+  static void save_world_encoded(std::string_view encoded, int slot);
 
   // The saved world state of the slot. With is_load the life is being continued and the load is
   // counted; without it the life is only shown. A slot without its life folder throws save_error

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,39 @@ TEST_F(mi_class_test, round_trips_chinese_text_with_the_shipped_key) {
   std::string encoded = game::mi_class::Encode(text);
   EXPECT_EQ(encoded.size(), 4 * ((8 * (text.size() / 8 + 1) + 2) / 3));
   EXPECT_EQ(game::mi_class::Decode(encoded), text);
+}
+
+TEST_F(mi_class_test, a_text_given_in_pieces_encodes_as_its_whole) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "{\"名\":\"云游" + std::to_string(i) + "\"},";
+  const std::string whole = game::mi_class::Encode(text);
+  const auto pieces_of = [&text](std::size_t length) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size(); at += length) pieces.push_back(text.substr(at, length));
+    return pieces;
+  };
+  // Pieces shorter, as long as and longer than the group the cipher and Base64 share (24 bytes).
+  for (const std::size_t length : {1u, 7u, 23u, 24u, 25u, 64u, 5000u}) {
+    game::mi_class::encoder encoded;
+    for (const std::string& piece : pieces_of(length)) encoded.add(piece);
+    EXPECT_EQ(encoded.finish(), whole) << length;
+    const std::string beside = game::mi_class::encode_while_written([&](const game::mi_class::piece_sink& sink) {
+      for (std::string piece : pieces_of(length)) sink(std::move(piece));
+    });
+    EXPECT_EQ(beside, whole) << length;
+  }
+  game::mi_class::encoder with_empty_pieces;
+  for (const std::string_view piece : {std::string_view{}, std::string_view(text), std::string_view{}}) with_empty_pieces.add(piece);
+  EXPECT_EQ(with_empty_pieces.finish(), whole);
+  EXPECT_EQ(game::mi_class::encode_while_written([](const game::mi_class::piece_sink&) {}), game::mi_class::Encode(""));
+}
+
+TEST_F(mi_class_test, a_writer_that_fails_beside_its_cipher_fails_the_encoding) {
+  const auto failing = [](const game::mi_class::piece_sink& sink) {
+    sink(std::string(100, 'x'));
+    throw std::runtime_error("the writer failed");
+  };
+  EXPECT_THROW(game::mi_class::encode_while_written(failing), std::runtime_error);
 }
 
 TEST_F(mi_class_test, decode_drops_a_leading_byte_order_mark) {

@@ -60,6 +60,37 @@ TEST_F(save_date_test, a_save_makes_the_folders_and_a_load_brings_the_world_stat
   EXPECT_EQ(loaded.p->bag.at(0)->name, "聚气丹");
 }
 
+TEST_F(save_date_test, a_world_enciphered_while_it_is_written_gives_the_bytes_of_its_whole_text) {
+  // Enough characters that the world's text goes to its cipher in many pieces.
+  special_value sp = life_in_progress();
+  for (int id = 100; id < 400; ++id) {
+    auto character = std::make_shared<game::npc>();
+    character->id = id;
+    character->name = "门人" + std::to_string(id);
+    character->near_ac_list = {"春 在山门前练剑", "夏 下山采药"};
+    sp.npcs.push_back(character);
+  }
+  ASSERT_GT(game::json::to_text(sp).size(), 200'000u);
+  save_date::save(sp, 1);
+  save_date::save_world_text(save_date::world_text(sp), 2);
+  const auto bytes_of = [this](int slot) {
+    return read_file(data_folder_ / "game_data" / ("save_data" + std::to_string(slot)) / "savedate.bin");
+  };
+  EXPECT_EQ(bytes_of(1), bytes_of(2));
+  EXPECT_EQ(game::json::to_text(save_date::load(1, false)), game::json::to_text(sp));
+}
+
+TEST_F(save_date_test, a_world_with_text_that_is_not_utf8_is_not_saved_and_leaves_the_old_file) {
+  special_value sp = life_in_progress();
+  save_date::save(sp, 1);
+  const auto before = read_file(life_folder() / "savedate.bin");
+  for (int id = 100; id < 400; ++id) sp.npcs.push_back(std::make_shared<game::npc>());
+  sp.npcs.back()->name = "\xff";
+  EXPECT_THROW(save_date::save(sp, 1), game::save_error);
+  EXPECT_EQ(read_file(life_folder() / "savedate.bin"), before);
+  EXPECT_EQ(counters().save_time, 1);
+}
+
 TEST_F(save_date_test, saves_and_continues_are_counted_but_a_summary_view_is_not) {
   save_date::save(special_value{}, 1);
   save_date::save(special_value{}, 1);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <map>
 
 #include "tests/world/json_test_records.hpp"
 
@@ -49,6 +51,44 @@ TEST(json_writing, strings_escape_quotes_backslashes_and_control_characters) {
 TEST(json_writing, text_that_is_not_utf8_is_refused) {
   const std::string broken[] = {"\xff", "\xe4\xb8", "\xc0\xaf", "\xed\xa0\x80", "a\x80"};
   for (const std::string& text : broken) EXPECT_THROW(to_text(text), std::invalid_argument) << text;
+}
+
+// A text handed on in pieces while it is written: the pieces and the rest join into the whole
+// text, and a string that is not UTF-8 fails it, named by its place in the whole text, in
+// whichever piece it falls.
+TEST(json_writing, a_text_handed_on_in_pieces_joins_into_the_whole_text) {
+  std::map<int, std::string> pages;
+  for (int i = 0; i < 50; ++i) pages[i] = "第" + std::to_string(i) + "页";
+  const std::string whole = to_text(pages);
+  for (const std::size_t piece : {1u, 10u, 100u, 100'000u}) {
+    game::json::text_writer out;
+    std::string joined;
+    int pieces = 0;
+    out.hand_pieces_to(
+        [&](std::string&& text) {
+          joined += text;
+          ++pieces;
+        },
+        piece);
+    game::json::write_value(out, pages);
+    joined += out.take();
+    EXPECT_EQ(joined, whole) << piece;
+    EXPECT_EQ(pieces > 0, piece < whole.size()) << piece;
+  }
+  std::map<int, std::string> broken = pages;
+  broken[40] = "\xff";
+  const std::size_t place = whole.find(pages[40]);
+  for (const std::size_t piece : {10u, 100'000u}) {
+    game::json::text_writer out;
+    out.hand_pieces_to([](std::string&&) {}, piece);
+    try {
+      game::json::write_value(out, broken);
+      out.take();
+      ADD_FAILURE() << "a string that is not UTF-8 was written";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find("at byte " + std::to_string(place)), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(json_writing, floats_take_their_shortest_round_trip_text) {

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <iterator>
 #include <new>
 
 #include "world/json/read_error.hpp"
@@ -67,6 +68,41 @@ std::string_view raw_token(ondemand::document& document) { return take(document.
 
 json_node read_node(ondemand::value value, std::size_t depth);
 
+// The values of the containers being read, one stretch per open container on top of the one
+// outside it: a container's values gather here and go into a list of their exact number once it
+// closes, so no list grows step by step, moving its values each time.
+struct scratch_lists {
+  std::vector<json_node> elements;
+  std::vector<json_member> members;
+};
+
+scratch_lists& scratch() {
+  thread_local scratch_lists lists;
+  return lists;
+}
+
+template <class T>
+class scratch_stack {
+public:
+  explicit scratch_stack(std::vector<T>& stack) : stack_(stack), base_(stack.size()) {}
+  // A read that fails leaves the stack as it found it.
+  ~scratch_stack() { stack_.resize(base_); }
+  scratch_stack(const scratch_stack&) = delete;
+  scratch_stack& operator=(const scratch_stack&) = delete;
+
+  void push(T&& value) { stack_.push_back(std::move(value)); }
+  void move_into(std::vector<T>& list) {
+    const auto first = stack_.begin() + static_cast<std::ptrdiff_t>(base_);
+    list.reserve(stack_.size() - base_);
+    list.insert(list.end(), std::make_move_iterator(first), std::make_move_iterator(stack_.end()));
+    stack_.resize(base_);
+  }
+
+private:
+  std::vector<T>& stack_;
+  std::size_t base_;
+};
+
 // One value, read whole: everything below it is visited, so an unknown member is checked as
 // strictly as a known one. Works on the document's root and on any value inside it.
 template <class Value>
@@ -102,16 +138,20 @@ json_node read_value_of(Value& value, std::size_t depth, const char** scalar_end
       break;
     case ondemand::json_type::array: {
       node.type = json_node::kind::array;
-      for (auto element : take(value.get_array())) node.elements.push_back(read_node(take(std::move(element)), depth + 1));
+      scratch_stack<json_node> elements(scratch().elements);
+      for (auto element : take(value.get_array())) elements.push(read_node(take(std::move(element)), depth + 1));
+      elements.move_into(node.elements);
       break;
     }
     case ondemand::json_type::object: {
       node.type = json_node::kind::object;
+      scratch_stack<json_member> members(scratch().members);
       for (auto found : take(value.get_object())) {
         ondemand::field member = take(std::move(found));
         const std::string_view name = take(member.unescaped_key());
-        node.members.push_back({name, read_node(member.value(), depth + 1)});
+        members.push({name, read_node(member.value(), depth + 1)});
       }
+      members.move_into(node.members);
       break;
     }
   }

@@ -98,6 +98,12 @@ void text_writer::end_array() {
 }
 
 void text_writer::member(std::string_view name) {
+  if (sink_ && text_.size() >= piece_bytes_) {
+    check_utf8();
+    handed_ += text_.size();
+    sink_(std::exchange(text_, {}));
+    text_.reserve(piece_bytes_ + piece_bytes_ / 4);
+  }
   string(name);
   text_ += ':';
   needs_comma_ = false;
@@ -134,9 +140,6 @@ void text_writer::fraction(std::string text) {
 }
 
 void text_writer::string(std::string_view text) {
-  if (const auto broken = engine::first_broken_utf8(text)) {
-    throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(*broken));
-  }
   before_value();
   text_ += '"';
   // Runs of bytes that need no escape are copied whole.
@@ -174,8 +177,29 @@ void text_writer::string(std::string_view text) {
   text_ += '"';
 }
 
+void text_writer::hand_pieces_to(std::function<void(std::string&&)> sink, std::size_t piece_bytes) {
+  sink_ = std::move(sink);
+  piece_bytes_ = piece_bytes;
+}
+
+void text_writer::check_utf8() const {
+  // The text around the strings is ASCII and ends every string with a quote, so a broken
+  // sequence in a string is a broken sequence of the text, and a whole text is whole strings.
+  if (const auto broken = engine::first_broken_utf8(text_)) {
+    throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(handed_ + *broken));
+  }
+}
+
 std::string text_writer::take() {
   needs_comma_ = false;
+  try {
+    check_utf8();
+  } catch (...) {
+    text_.clear();
+    handed_ = 0;
+    throw;
+  }
+  handed_ = 0;
   return std::exchange(text_, {});
 }
 

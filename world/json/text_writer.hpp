@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,18 +25,31 @@ public:
   void integer(std::uint64_t value);
   void number(float value);
   void number(double value);
-  // UTF-8 text, kept as UTF-8; throws std::invalid_argument on bytes that are not UTF-8.
+  // UTF-8 text, kept as UTF-8. Bytes that are not UTF-8 make the text fail as a whole (see take).
   void string(std::string_view text);
 
-  // The text written so far; the writer is empty afterwards.
+  // From now on, whenever the text has grown to `piece_bytes` it is handed to `sink` between two
+  // members, so a long text can be used while the rest is still written; take() then gives what
+  // is left after the last piece. Each piece is checked as take() checks the text.
+  void hand_pieces_to(std::function<void(std::string&&)> sink, std::size_t piece_bytes);
+
+  // The text written so far; the writer is empty afterwards. Throws std::invalid_argument when a
+  // string written into it was not UTF-8, naming the first bad byte's place in the whole text.
   std::string take();
 
 private:
   void before_value();
   void fraction(std::string text);
+  // Throws when the text holds bytes that are not UTF-8 (the strings are checked here, all at once,
+  // rather than one by one).
+  void check_utf8() const;
 
   std::string text_;
   bool needs_comma_ = false;
+  std::function<void(std::string&&)> sink_;
+  std::size_t piece_bytes_ = 0;
+  // The bytes handed to the sink before text_.
+  std::size_t handed_ = 0;
 };
 
 }  // namespace game::json
