@@ -159,6 +159,15 @@ player_data player_data::load() {
 }
 
 bool player_data::course_shown(int id) {
+  {
+    // A tutorial once shown stays shown: the record kept from the file answers yes without a look
+    // at the file (a year's end asks at every character's use of an item).
+    kept_record& k = kept();
+    const std::lock_guard lock(k.guard);
+    if (k.state && std::find(k.record.course_data.begin(), k.record.course_data.end(), id) != k.record.course_data.end()) {
+      return true;
+    }
+  }
   if (const std::optional<file_state> now = state_of_file()) {
     kept_record& k = kept();
     const std::lock_guard lock(k.guard);

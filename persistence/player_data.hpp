@@ -64,7 +64,9 @@ struct player_data {
   // returned without reading the file again.
   static player_data load();
   // Whether the record holds the tutorial `id` as shown: load().course_data holds it, without a
-  // copy of the record.
+  // copy of the record. A tutorial the kept record holds as shown is answered at once, without a
+  // look at the file: one shown stays shown while the game runs, even if something outside the
+  // game takes it out of the file.
   static bool course_shown(int id);
   // Lowers p.soul_fragment to max_soul_fragment, then writes p to the file.
   static void save(player_data& p);

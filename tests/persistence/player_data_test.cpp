@@ -169,6 +169,22 @@ INSTANTIATE_TEST_SUITE_P(recordings, player_data_recording_test,
                                            recording{"ending", player_data::save_end, &player_data::end_data, 500}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(player_data_test, a_tutorial_is_shown_once_its_record_says_so_and_stays_shown_while_the_game_runs) {
+  player_data p;
+  p.course_data = {3};
+  player_data::save(p);
+  EXPECT_TRUE(player_data::course_shown(3));
+  EXPECT_FALSE(player_data::course_shown(4));
+  // A file written outside the game is read anew: the tutorial it adds counts at once; the one it
+  // leaves out counts as shown still.
+  player_data other;
+  other.course_data = {4};
+  store_raw(other);
+  EXPECT_TRUE(player_data::course_shown(4));
+  EXPECT_TRUE(player_data::course_shown(3));
+  EXPECT_THAT(player_data::load().course_data, ElementsAre(4));
+}
+
 TEST_F(player_data_test, a_rebirth_level_is_added_or_raised_but_never_lowered) {
   player_data stored = with_fragments(12000);
   stored.rebirth_level = {{2, 3}};
