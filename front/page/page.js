@@ -354,9 +354,12 @@
     const lines = content && Array.isArray(content.children) ? content.children : [];
     return lines.length > 0 && lines.every((line) => line.text && !line.button && !(line.children || []).length);
   }
+  function programPositionOf(entry) {
+    return Math.min(Math.max(Number(entry.scrollView.position) || 0, 0), 1);
+  }
   function applyScroll(entry) {
     if (!entry.scrollView) return;
-    const position = Math.min(Math.max(Number(entry.scrollView.position) || 0, 0), 1);
+    const position = programPositionOf(entry);
     const moved = entry.programPosition !== undefined && entry.programPosition !== position;
     entry.programPosition = position;
     if (performance.now() - (entry.scrolledAt || -Infinity) < SCROLL_HANDS_OFF_MS) return;
@@ -485,6 +488,9 @@
   }
 
   // ---- the tree
+  // Counts what the drawing of a snapshot changed (objects drawn again, put in place or taken
+  // away), so that a scroll view knows whether anything inside it changed.
+  let touches = 0;
   function entryFor(object) {
     let entry = drawn.get(object.id);
     if (entry) return entry;
@@ -515,6 +521,7 @@
   }
 
   function update(object, parentArrange, seen, depth, popups) {
+    const touchesBefore = touches;
     const entry = entryFor(object);
     seen.add(object.id);
     const el = entry.el;
@@ -528,6 +535,7 @@
 
     const key = ownKey(object, parentArrange, depth, children);
     if (entry.ownKey !== key) {
+      touches += 1;
       entry.ownKey = key;
       entry.popup = isPopup(object, parentArrange);
       entry.docked = entry.popup && isDocked(object, parentArrange);
@@ -590,6 +598,7 @@
     if (entry.scrollView) bindScrolling(entry);
     const kids = children.map((child) => update(child, entry.arrange, seen, depth + 1, popups));
     placeChildren(entry.kids, kids.filter((kid) => !kid.classList.contains("popup")));
+    entry.touched = touches !== touchesBefore;
     return el;
   }
 
@@ -597,9 +606,15 @@
   // out of place so that a control being used keeps its focus.
   function placeChildren(container, elements) {
     elements.forEach((el, index) => {
-      if (container.children[index] !== el) container.insertBefore(el, container.children[index] || null);
+      if (container.children[index] !== el) {
+        container.insertBefore(el, container.children[index] || null);
+        touches += 1;
+      }
     });
-    while (container.children.length > elements.length) container.lastElementChild.remove();
+    while (container.children.length > elements.length) {
+      container.lastElementChild.remove();
+      touches += 1;
+    }
   }
 
   // Whether a blocking panel is shown anywhere in the object's subtree.
@@ -633,7 +648,11 @@
         drawn.delete(id);
       }
     }
-    for (const entry of drawn.values()) applyScroll(entry);
+    // Placing a scroll view reads its height, which makes the browser lay the page out there and
+    // then: only the views whose content changed or that the program moved are placed again.
+    for (const entry of drawn.values()) {
+      if (entry.scrollView && (entry.touched || entry.programPosition !== programPositionOf(entry))) applyScroll(entry);
+    }
     screen.dataset.version = String(version);
   }
 
