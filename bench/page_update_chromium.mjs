@@ -8,7 +8,7 @@
 import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { fileURLToPath } from "node:url";
-import { launchChromium, loadPlaywright, startGame } from "../tests/browser/harness.mjs";
+import { keepNewestSnapshot, launchChromium, loadPlaywright, startGame } from "../tests/browser/harness.mjs";
 
 const browserTests = fileURLToPath(new URL("../tests/browser/", import.meta.url));
 const { chromium } = await loadPlaywright(browserTests);
@@ -93,19 +93,8 @@ try {
   // The echo is on another port than the page: the page's own policy would refuse the socket.
   const context = await browser.newContext({ viewport: { width: 412, height: 860 }, bypassCSP: true });
   const page = await context.newPage();
-  await page.addInitScript(() => {
-    const Real = window.WebSocket;
-    window.__sockets = [];
-    window.WebSocket = class extends Real {
-      constructor(...args) {
-        super(...args);
-        window.__sockets.push(this);
-        this.addEventListener("message", (e) => {
-          if (JSON.parse(e.data).type === "snapshot") window.__snapshotBytes = e.data.length;
-        });
-      }
-    };
-  });
+  // The size of the page's snapshots, for the echo's message.
+  await keepNewestSnapshot(page);
   await page.goto(url);
   await page.waitForSelector('[data-name="greet_button"]', { timeout: 10_000 });
   const figures = await page.evaluate(
@@ -117,7 +106,7 @@ try {
         echo.addEventListener("open", open);
         echo.addEventListener("error", () => fail(new Error("the echo did not open")));
       });
-      const message = "x".repeat(window.__snapshotBytes || 10000);
+      const message = "x".repeat(window.__snapshotText?.length || 10000);
       // The page draws a snapshot as its message comes and then marks the screen with its version.
       const drawn = (after) =>
         new Promise((done) => {

@@ -6,7 +6,7 @@ import { mkdirSync } from "node:fs";
 import { request } from "node:http";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { byName, check, lifesimArgument, labelOf, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
+import { byName, check, keepNewestSnapshot, lifesimArgument, labelOf, loadPlaywright, playInChromium, watchSockets } from "./harness.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 const { chromium } = await loadPlaywright(here);
@@ -37,19 +37,8 @@ async function showsText(page, name, words) {
 await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, url, game, context }) => {
   const base = new URL(url);
   await watchSockets(page);
-  // Keeps the newest snapshot in window.__snapshot, so that the test can hand the page a grown copy.
-  await page.addInitScript(() => {
-    const Watched = window.WebSocket;
-    window.WebSocket = class extends Watched {
-      constructor(...args) {
-        super(...args);
-        this.addEventListener("message", (e) => {
-          const message = JSON.parse(e.data);
-          if (message.type === "snapshot") window.__snapshot = message;
-        });
-      }
-    };
-  });
+  // The newest snapshot's text, so that the test can hand the page a grown copy.
+  await keepNewestSnapshot(page);
   const icon = page.waitForResponse((answer) => answer.url().includes("/favicon.svg"), { timeout: 10_000 });
   const dialogs = [];
   page.on("dialog", (dialog) => {
@@ -125,7 +114,7 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   const grow = async (lines) => {
     added += lines;
     await page.evaluate((count) => {
-      const copy = structuredClone(window.__snapshot);
+      const copy = JSON.parse(window.__snapshotText);
       const find = (object) => object.name === "log_content" ? object : (object.children || []).map(find).find((o) => o);
       const content = copy.snapshot.roots.map(find).find((o) => o);
       const line = content.children.at(-1);
@@ -151,7 +140,7 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
   // A snapshot the page has drawn already changes nothing of what it shows: no element is touched
   // again but the form controls, which follow what the player is doing with them.
   const touched = await page.evaluate(async () => {
-    const again = () => window.__sockets.at(-1).dispatchEvent(new MessageEvent("message", { data: JSON.stringify(window.__snapshot) }));
+    const again = () => window.__sockets.at(-1).dispatchEvent(new MessageEvent("message", { data: window.__snapshotText }));
     again();
     const screen = document.getElementById("screen");
     const seen = [];

@@ -102,6 +102,23 @@ export async function watchSockets(page) {
   });
 }
 
+// Keeps the text of the newest snapshot the page was sent in window.__snapshotText, so that a
+// test can hand the page a changed copy and a benchmark can size its messages. Runs before the
+// page's own script.
+export async function keepNewestSnapshot(page) {
+  await page.addInitScript(() => {
+    const Kept = window.WebSocket;
+    window.WebSocket = class extends Kept {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener("message", (e) => {
+          if (typeof e.data === "string" && e.data.includes('"type":"snapshot"')) window.__snapshotText = e.data;
+        });
+      }
+    };
+  });
+}
+
 // Runs one browser test against a fresh lifesim: starts it with `args`, opens its page in a
 // phone-sized Chromium tab and hands `{ page, url, game, context }` to `body`; then checks that the page raised
 // no script errors, tears everything down and exits 0, or 1 on the first failed check or after
