@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -266,30 +268,40 @@ void npc::behaviour() {
     level = any_ready ? std::max(level, a.run_level) : a.run_level;
     any_ready = true;
   }
-  std::vector<std::size_t> candidates;
-  for (std::size_t i = 0; i < ac_pool.size(); ++i) {
-    if (ac_pool.at(i).cd == 0 && ac_pool.at(i).run_level == level) candidates.push_back(i);
+  // One of the ready actions of the highest level, drawn by its place among them (as from a list
+  // of them) without making that list; the cooldowns count down after the draw.
+  const auto is_candidate = [level](const npc_ac& a) { return a.cd == 0 && a.run_level == level; };
+  const auto candidates = static_cast<int>(std::count_if(ac_pool.begin(), ac_pool.end(), is_candidate));
+  std::optional<std::size_t> chosen;
+  if (candidates > 0) {
+    int place = engine::random::range(0, candidates);
+    for (std::size_t i = 0; i < ac_pool.size() && !chosen; ++i) {
+      if (is_candidate(ac_pool.at(i)) && place-- == 0) chosen = i;
+    }
   }
   for (npc_ac& a : ac_pool) {
     if (a.cd > 0) --a.cd;
   }
-  if (candidates.empty()) {
+  if (!chosen) {
     npc_ac spare(cultivate, 0, 0);
     npc_tool::npc_behiviour(*this, spare);
   } else {
-    npc_tool::npc_behiviour(*this, ac_pool.at(pick(candidates)));
+    npc_tool::npc_behiviour(*this, ac_pool.at(*chosen));
   }
 }
 
 void npc::use_item() {
   if (bag.empty()) return;
-  std::vector<std::shared_ptr<item>> usable;
-  for (const auto& stack : bag) {
-    const item& i = checked(stack);
-    if (item::check_can_use(*this, i) && i.num > 0 && picks_for_itself(*this, i)) usable.push_back(stack);
+  // The places of the stacks the character would use, in a list kept from turn to turn: it is
+  // read only before the item is used, so a turn that another turn's item starts cannot spoil it.
+  thread_local std::vector<std::size_t> usable;
+  usable.clear();
+  for (std::size_t at = 0; at < bag.size(); ++at) {
+    const item& i = checked(bag.at(at));
+    if (item::check_can_use(*this, i) && i.num > 0 && picks_for_itself(*this, i)) usable.push_back(at);
   }
   if (usable.empty()) return;
-  const std::shared_ptr<item> chosen = pick(usable);
+  const std::shared_ptr<item> chosen = bag.at(pick(usable));
   live_game().use_item(*this, *chosen, 1);
   write_dated_line(*this, false, {" ", place_name(now_place), " ", _name(), "使用了", chosen->_name()});
   item::clear_bag_negavite_item(bag);
@@ -299,19 +311,25 @@ void npc::move() {
   if (!can_move || is_partner) return;
   if (engine::random::value() > wander_chance) return;
   const special_value& sp = world_state();
-  std::vector<const std::vector<int>*> provinces;
+  const std::array<const std::vector<int>*, 9> maps = {&sp.zhongzhou_map, &sp.yuezhou_map, &sp.yunzhou_map,
+                                                       &sp.xuanzhou_map, &sp.ningzhou_map, &sp.lanzhou_map,
+                                                       &sp.qianzhou_map, &sp.qizhou_map, &sp.hongzhou_map};
+  std::array<const std::vector<int>*, maps.size()> provinces{};
+  std::size_t province_count = 0;
   bool elsewhere = false;
-  for (const std::vector<int>* list : {&sp.zhongzhou_map, &sp.yuezhou_map, &sp.yunzhou_map, &sp.xuanzhou_map,
-                                       &sp.ningzhou_map, &sp.lanzhou_map, &sp.qianzhou_map, &sp.qizhou_map,
-                                       &sp.hongzhou_map}) {
+  for (const std::vector<int>* list : maps) {
     if (list->empty()) continue;
-    provinces.push_back(list);
+    provinces.at(province_count++) = list;
     elsewhere = elsewhere || std::any_of(list->begin(), list->end(), [this](int place) { return place != now_place; });
   }
   // With nowhere else to go the character stays where it is.
   if (!elsewhere) return;
   int place = now_place;
-  while (place == now_place) place = pick(*pick(provinces));
+  while (place == now_place) {
+    const std::vector<int>& province =
+        *provinces.at(static_cast<std::size_t>(engine::random::range(0, static_cast<int>(province_count))));
+    place = pick(province);
+  }
   now_place = place;
   write_dated_line(*this, false, {" ", _name(), "移动到了", place_name(place)});
 }

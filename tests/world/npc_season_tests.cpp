@@ -88,6 +88,18 @@ TEST_F(npc_season, the_two_equal_candidates_share_the_seasons) {
   EXPECT_THAT(last_action(*n), HasSubstr("在这个季度"));
 }
 
+TEST_F(npc_season, an_action_whose_cooldown_ends_this_season_is_not_drawn_until_the_next) {
+  auto n = make("宋玉");
+  n->ac_pool = {{0, 0, 0}, {2, 0, 0}};
+  n->ac_pool.at(0).cd = 1;
+  n->ordinary_ac_pool = {"闲坐"};
+  // The first of the ready actions (only the flavour line is), then the one flavour line.
+  engine::random::script_ints({0, 0});
+  n->behaviour();
+  EXPECT_EQ(last_action(*n), "闲坐");
+  EXPECT_EQ(n->ac_pool.at(0).cd, 0);
+}
+
 TEST_F(npc_season, with_nothing_ready_the_spare_cultivation_runs_and_cooldowns_fall) {
   auto n = make("宋玉");
   n->ac_pool = {{2, 3, 0}, {4, 2, 1}};
