@@ -19,6 +19,17 @@ if (!lifesim) {
 }
 const clicks = Number(process.argv[3] || 1000);
 
+// The head of an unmasked, unfragmented text frame of `length` bytes.
+function textFrameHeader(length) {
+  if (length < 126) return Buffer.from([0x81, length]);
+  if (length < 65536) return Buffer.from([0x81, 126, length >> 8, length & 0xff]);
+  const head = Buffer.alloc(10);
+  head[0] = 0x81;
+  head[1] = 127;
+  head.writeBigUInt64BE(BigInt(length), 2);
+  return head;
+}
+
 // The least of a WebSocket server: the handshake, then every message read from the page written
 // back to it unchanged (text frames, unfragmented, as the page sends them).
 function echoServer() {
@@ -60,17 +71,7 @@ function echoServer() {
           return;
         }
         if (opcode !== 0x1) continue;
-        const header =
-          length < 126
-            ? Buffer.from([0x81, length])
-            : length < 65536
-              ? Buffer.from([0x81, 126, length >> 8, length & 0xff])
-              : Buffer.concat([Buffer.from([0x81, 127]), (() => {
-                  const size = Buffer.alloc(8);
-                  size.writeBigUInt64BE(BigInt(length));
-                  return size;
-                })()]);
-        socket.write(Buffer.concat([header, payload]));
+        socket.write(Buffer.concat([textFrameHeader(length), payload]));
       }
     });
     socket.on("error", () => {});

@@ -99,7 +99,7 @@ void text_writer::end_array() {
 
 void text_writer::member(std::string_view name) {
   if (sink_ && text_.size() >= piece_bytes_) {
-    check_utf8();
+    check_utf8(text_, handed_);
     handed_ += text_.size();
     sink_(std::exchange(text_, {}));
     text_.reserve(piece_bytes_ + piece_bytes_ / 4);
@@ -182,25 +182,19 @@ void text_writer::hand_pieces_to(std::function<void(std::string&&)> sink, std::s
   piece_bytes_ = piece_bytes;
 }
 
-void text_writer::check_utf8() const {
+void text_writer::check_utf8(std::string_view text, std::size_t offset) {
   // The text around the strings is ASCII and ends every string with a quote, so a broken
   // sequence in a string is a broken sequence of the text, and a whole text is whole strings.
-  if (const auto broken = engine::first_broken_utf8(text_)) {
-    throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(handed_ + *broken));
+  if (const auto broken = engine::first_broken_utf8(text)) {
+    throw std::invalid_argument("text to write is not UTF-8: bad sequence at byte " + std::to_string(offset + *broken));
   }
 }
 
 std::string text_writer::take() {
   needs_comma_ = false;
-  try {
-    check_utf8();
-  } catch (...) {
-    text_.clear();
-    handed_ = 0;
-    throw;
-  }
-  handed_ = 0;
-  return std::exchange(text_, {});
+  std::string text = std::exchange(text_, {});
+  check_utf8(text, std::exchange(handed_, 0));
+  return text;
 }
 
 }  // namespace game::json

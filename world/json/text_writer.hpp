@@ -40,9 +40,9 @@ public:
 private:
   void before_value();
   void fraction(std::string text);
-  // Throws when the text holds bytes that are not UTF-8 (the strings are checked here, all at once,
-  // rather than one by one).
-  void check_utf8() const;
+  // Throws when the text, which starts `offset` bytes into the whole, holds bytes that are not
+  // UTF-8 (the strings are checked here, a piece at a time, rather than one by one).
+  static void check_utf8(std::string_view text, std::size_t offset);
 
   std::string text_;
   bool needs_comma_ = false;
