@@ -1,14 +1,14 @@
 // A save and a load of the game's own records against the work that the file format cannot do
 // without: the DES-CBC pass over the JSON text both ways, and a raw write and read of the file's
-// bytes. The two are timed in the same loop, turn about, so that a noisy machine slows both alike;
-// the counter ratio_to_cipher_and_raw is what to watch.
+// bytes, on one thread. The two are timed in the same loop, turn about, so that a noisy machine
+// slows both alike; the counter ratio_to_cipher_and_raw is what to watch.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,9 +61,12 @@ game::player_data seasoned_player() {
   return p;
 }
 
+// The whole file in one read, as the game reads a save.
 std::vector<char> file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<char> bytes(static_cast<std::size_t>(std::filesystem::file_size(path)));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
 }
 
 void write_raw(const std::filesystem::path& path, const std::vector<char>& bytes) {
@@ -89,17 +92,26 @@ void against_the_floor(benchmark::State& state, const std::string& json_text, co
   const auto raw_file = file.parent_path() / "raw.bin";
   double ours = 0.0;
   double floor = 0.0;
+  // The same in the CPU time of all the process's threads: a save enciphers beside its writer and
+  // a long load deciphers in pieces at once, which the wall clock sees and the work does not.
+  std::clock_t ours_work = 0;
+  std::clock_t floor_work = 0;
   for (auto _ : state) {
+    const std::clock_t work_from = std::clock();
     auto start = std::chrono::steady_clock::now();
     save_and_load();
     auto middle = std::chrono::steady_clock::now();
+    const std::clock_t work_middle = std::clock();
     cipher_and_raw(json_text, raw_file, bytes);
     floor += seconds(std::chrono::steady_clock::now() - middle).count();
+    floor_work += std::clock() - work_middle;
     ours += seconds(middle - start).count();
+    ours_work += work_middle - work_from;
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
   state.counters["json_bytes"] = static_cast<double>(json_text.size());
   state.counters["ratio_to_cipher_and_raw"] = ours / floor;
+  state.counters["cpu_ratio_to_cipher_and_raw"] = static_cast<double>(ours_work) / static_cast<double>(floor_work);
 }
 
 void save_and_load_world_state(benchmark::State& state) {

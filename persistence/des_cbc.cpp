@@ -3,8 +3,11 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "persistence/save_error.hpp"
 
@@ -72,15 +75,37 @@ std::vector<std::uint8_t> encrypt(const block& key, const block& iv, std::span<c
   return cipher;
 }
 
-std::vector<std::uint8_t> decrypt(const block& key, const block& iv, std::span<const std::uint8_t> cipher) {
+std::vector<std::uint8_t> decrypt(const block& key, const block& iv, std::span<const std::uint8_t> cipher,
+                                  unsigned threads) {
   if (cipher.empty() || cipher.size() % block_size != 0) {
     throw save_error("the save cipher is " + std::to_string(cipher.size()) +
                      " bytes long, not a whole number of 8-byte blocks");
   }
-  des_ctx context = keyed_context(key);
+  const des_ctx context = keyed_context(key);
   std::vector<std::uint8_t> plain(cipher.size());
-  block chain = iv;
-  cbc_decrypt(&context, &decrypt_blocks, block_size, chain.data(), cipher.size(), plain.data(), cipher.data());
+  const std::size_t blocks = cipher.size() / block_size;
+  const std::size_t pieces =
+      std::clamp<std::size_t>(std::min<std::size_t>(threads, cipher.size() / least_bytes_a_thread), 1, blocks);
+  // Piece n holds the blocks from blocks * n / pieces up to the next piece's first; it chains
+  // from the cipher block just ahead of it, the first piece from the initialisation vector.
+  const auto first_block = [&](std::size_t piece) { return blocks * piece / pieces; };
+  const auto decipher_piece = [&](std::size_t piece) {
+    const std::size_t from = first_block(piece) * block_size;
+    const std::size_t length = first_block(piece + 1) * block_size - from;
+    block chain = iv;
+    if (from > 0) std::copy_n(cipher.begin() + static_cast<std::ptrdiff_t>(from - block_size), block_size, chain.begin());
+    cbc_decrypt(&context, &decrypt_blocks, block_size, chain.data(), length, plain.data() + from, cipher.data() + from);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(pieces - 1);
+  try {
+    for (std::size_t piece = 1; piece < pieces; ++piece) helpers.emplace_back(decipher_piece, piece);
+  } catch (const std::system_error&) {
+    // No thread to be had: the pieces without one are deciphered here.
+  }
+  decipher_piece(0);
+  for (std::size_t piece = helpers.size() + 1; piece < pieces; ++piece) decipher_piece(piece);
+  for (std::thread& helper : helpers) helper.join();
 
   std::size_t padding = plain.back();
   bool padding_is_valid = padding >= 1 && padding <= block_size;

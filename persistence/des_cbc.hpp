@@ -38,8 +38,16 @@ private:
 // Throws save_error for a key that DES knows to be weak.
 std::vector<std::uint8_t> encrypt(const block& key, const block& iv, std::span<const std::uint8_t> plain);
 
+// The least cipher a thread of decrypt takes on: below it, starting the thread costs more than the
+// share of the work it takes.
+constexpr std::size_t least_bytes_a_thread = 64 * 1024;
+
 // The inverse of encrypt. Throws save_error when the cipher is not a whole, non-empty number of
-// blocks or the padding is not PKCS#7 (another key or a damaged file).
-std::vector<std::uint8_t> decrypt(const block& key, const block& iv, std::span<const std::uint8_t> cipher);
+// blocks or the padding is not PKCS#7 (another key or a damaged file). CBC deciphers each block
+// from itself and the cipher block before it, so a long cipher is deciphered in pieces at once,
+// on up to `threads` threads (the calling one among them, each taking at least
+// least_bytes_a_thread); the plain bytes are the same whatever the number.
+std::vector<std::uint8_t> decrypt(const block& key, const block& iv, std::span<const std::uint8_t> cipher,
+                                  unsigned threads = 1);
 
 }  // namespace game::des_cbc

@@ -30,6 +30,11 @@ std::span<const std::uint8_t> bytes_of(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// A long save is deciphered on up to this many of the machine's threads.
+constexpr unsigned most_decrypt_threads = 4;
+
+unsigned decrypt_threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, most_decrypt_threads); }
+
 des_cbc::encryptor keyed_encryptor() {
   const cipher_key key = cipher_key::from_settings();
   return des_cbc::encryptor(key.key, key.iv);
@@ -139,7 +144,7 @@ std::optional<std::string> mi_class::Decode(std::string_view data) {
   auto cipher = base64::decode(data);
   if (!cipher) return std::nullopt;
   cipher_key key = cipher_key::from_settings();
-  std::vector<std::uint8_t> plain = des_cbc::decrypt(key.key, key.iv, *cipher);
+  std::vector<std::uint8_t> plain = des_cbc::decrypt(key.key, key.iv, *cipher, decrypt_threads());
   std::string text(plain.begin(), plain.end());
   // A wrong key can by chance leave valid padding; its noise is caught here instead of reaching
   // the JSON reader as text.

@@ -77,6 +77,24 @@ TEST(des_cbc, refuses_a_cipher_of_broken_blocks_or_padding) {
   EXPECT_THROW(game::des_cbc::decrypt(key, key, bytes(8, 0)), game::save_error);
 }
 
+TEST(des_cbc, a_long_cipher_deciphers_to_the_same_bytes_in_pieces_on_several_threads) {
+  const game::des_cbc::block key = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+  const game::des_cbc::block iv = {'1', '2', '3', '4', '5', '6', '7', '8'};
+  const game::des_cbc::block other = {'h', 'g', 'f', 'e', 'd', 'c', 'b', 'a'};
+  constexpr std::size_t piece = game::des_cbc::least_bytes_a_thread;
+  // Lengths about the bounds where one more thread takes a share, and ones that cut no piece at a
+  // whole number of blocks.
+  for (std::size_t length : {piece - 9, 2 * piece - 1, 2 * piece, 3 * piece + 5, 4 * piece + 25, 9 * piece + 7}) {
+    bytes plain(length);
+    for (std::size_t i = 0; i < length; ++i) plain.at(i) = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    const bytes cipher = game::des_cbc::encrypt(key, iv, plain);
+    for (unsigned threads : {1u, 2u, 3u, 4u, 7u}) {
+      EXPECT_EQ(game::des_cbc::decrypt(key, iv, cipher, threads), plain) << length << " bytes on " << threads;
+    }
+    EXPECT_THROW(game::des_cbc::decrypt(other, other, cipher, 4), game::save_error) << length;
+  }
+}
+
 TEST(des_cbc, refuses_a_weak_key) {
   const game::des_cbc::block weak = {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01};
   EXPECT_THROW(game::des_cbc::encrypt(weak, weak, bytes_of("{}")), game::save_error);
