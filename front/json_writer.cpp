@@ -1,5 +1,6 @@
 #include "front/json_writer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -56,10 +57,16 @@ json_writer& json_writer::end_array() {
 }
 
 json_writer& json_writer::key(std::string_view name) {
-  before_value();
-  out_ += '"';
-  out_ += name;
-  out_ += "\":";
+  // Written at once: a snapshot has several keys for every object it shows.
+  const std::size_t at = out_.size();
+  const std::size_t comma = needs_comma_ ? 1 : 0;
+  out_.resize(at + comma + name.size() + 3);
+  char* next = out_.data() + at;
+  if (comma != 0) *next++ = ',';
+  *next++ = '"';
+  next = std::copy(name.begin(), name.end(), next);
+  *next++ = '"';
+  *next = ':';
   needs_comma_ = false;
   return *this;
 }
@@ -69,9 +76,11 @@ json_writer& json_writer::string(std::string_view value) {
   out_ += '"';
   static constexpr char hex[] = "0123456789abcdef";
   // Text between two bytes that need escaping goes out whole when it is well-formed UTF-8, judged
-  // many bytes at a time; only a broken stretch is walked, a sequence at a time.
-  const auto append_text = [this](std::string_view stretch) {
-    if (!engine::first_broken_utf8(stretch)) {
+  // many bytes at a time (at once for a value of ASCII alone, as most names are); only a broken
+  // stretch is walked, a sequence at a time.
+  const bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const auto append_text = [this, ascii](std::string_view stretch) {
+    if (ascii || !engine::first_broken_utf8(stretch)) {
       out_.append(stretch);
       return;
     }

@@ -28,6 +28,9 @@ public:
   json_writer& boolean(bool value);
   json_writer& null();
 
+  // Room for this many bytes of text, so a text of about the size expected is not copied as it grows.
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
+
   const std::string& text() const { return out_; }
   std::string take() { return std::move(out_); }
 

@@ -1,7 +1,11 @@
 #include "front/snapshot.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/audio_source.hpp"
 #include "engine/game_object.hpp"
@@ -22,17 +26,23 @@
 namespace front {
 namespace {
 
-std::string hex_colour(const engine::color& c) {
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string out = "#";
-  for (float channel : {c.r, c.g, c.b, c.a}) {
-    float clamped = std::isfinite(channel) ? std::fmin(std::fmax(channel, 0.0f), 1.0f) : 0.0f;
-    auto level = static_cast<unsigned>(std::lround(clamped * 255.0f));
-    out += hex[level >> 4];
-    out += hex[level & 0x0F];
+// "#rrggbbaa".
+struct hex_colour {
+  explicit hex_colour(const engine::color& c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::size_t at = 0;
+    digits.at(at++) = '#';
+    for (float channel : {c.r, c.g, c.b, c.a}) {
+      float clamped = std::isfinite(channel) ? std::fmin(std::fmax(channel, 0.0f), 1.0f) : 0.0f;
+      auto level = static_cast<unsigned>(std::lround(clamped * 255.0f));
+      digits.at(at++) = hex[level >> 4];
+      digits.at(at++) = hex[level & 0x0F];
+    }
   }
-  return out;
-}
+  std::string_view text() const { return {digits.data(), digits.size()}; }
+
+  std::array<char, 9> digits{};
+};
 
 const char* alignment_name(engine::text_alignment a) {
   using engine::text_alignment;
@@ -90,8 +100,40 @@ const char* anchor_name(engine::layout::anchor a) {
   return "fill";
 }
 
+// The control class a component is drawn as, if any: the first of them in the order below that
+// its class derives from. Found once per class of component, by trying each control class in
+// turn, and then looked up by the class's identity, since this runs for every component after
+// every frame.
+enum class control_slot : std::uint8_t {
+  none, label, picture, button, toggle, slider, scrollbar, scroll_view, input, dropdown, audio, layout, blocker
+};
+
+control_slot find_slot(const engine::component& c) {
+  if (dynamic_cast<const engine::text*>(&c) != nullptr) return control_slot::label;
+  if (dynamic_cast<const engine::image*>(&c) != nullptr) return control_slot::picture;
+  if (dynamic_cast<const engine::button*>(&c) != nullptr) return control_slot::button;
+  if (dynamic_cast<const engine::toggle*>(&c) != nullptr) return control_slot::toggle;
+  if (dynamic_cast<const engine::slider*>(&c) != nullptr) return control_slot::slider;
+  if (dynamic_cast<const engine::scrollbar*>(&c) != nullptr) return control_slot::scrollbar;
+  if (dynamic_cast<const engine::scroll_view*>(&c) != nullptr) return control_slot::scroll_view;
+  if (dynamic_cast<const engine::input_field*>(&c) != nullptr) return control_slot::input;
+  if (dynamic_cast<const engine::dropdown*>(&c) != nullptr) return control_slot::dropdown;
+  if (dynamic_cast<const engine::audio_source*>(&c) != nullptr) return control_slot::audio;
+  if (dynamic_cast<const engine::layout*>(&c) != nullptr) return control_slot::layout;
+  if (dynamic_cast<const engine::input_blocker*>(&c) != nullptr) return control_slot::blocker;
+  return control_slot::none;
+}
+
+// A class whose identity is met again under another type_info object only costs one more entry.
+control_slot slot_of(const engine::component& c) {
+  thread_local std::unordered_map<const std::type_info*, control_slot> known;
+  const std::type_info* type = &typeid(c);
+  if (auto found = known.find(type); found != known.end()) return found->second;
+  return known.emplace(type, find_slot(c)).first->second;
+}
+
 // The controls an object has: the first enabled component of each class, since a disabled one
-// draws nothing. One pass over the components, as this runs for every object after every frame.
+// draws nothing. One pass over the components.
 struct controls {
   std::shared_ptr<engine::text> label;
   std::shared_ptr<engine::image> picture;
@@ -113,19 +155,29 @@ struct controls {
     for (auto& handle : node.components()) {
       auto c = handle.lock();
       if (!c || !c->enabled()) continue;
-      keep(label, c) || keep(picture, c) || keep(button, c) || keep(toggle, c) || keep(slider, c) ||
-          keep(scrollbar, c) || keep(scroll_view, c) || keep(input, c) || keep(dropdown, c) || keep(audio, c) ||
-          keep(layout, c) || keep(blocker, c);
+      switch (slot_of(*c)) {
+        case control_slot::none: break;
+        case control_slot::label: keep(label, c); break;
+        case control_slot::picture: keep(picture, c); break;
+        case control_slot::button: keep(button, c); break;
+        case control_slot::toggle: keep(toggle, c); break;
+        case control_slot::slider: keep(slider, c); break;
+        case control_slot::scrollbar: keep(scrollbar, c); break;
+        case control_slot::scroll_view: keep(scroll_view, c); break;
+        case control_slot::input: keep(input, c); break;
+        case control_slot::dropdown: keep(dropdown, c); break;
+        case control_slot::audio: keep(audio, c); break;
+        case control_slot::layout: keep(layout, c); break;
+        case control_slot::blocker: keep(blocker, c); break;
+      }
     }
   }
 
 private:
+  // `c` is of a class that derives from T, as its slot says.
   template <class T>
-  static bool keep(std::shared_ptr<T>& slot, const std::shared_ptr<engine::component>& c) {
-    auto typed = std::dynamic_pointer_cast<T>(c);
-    if (!typed) return false;
-    if (!slot) slot = std::move(typed);
-    return true;
+  static void keep(std::shared_ptr<T>& slot, const std::shared_ptr<engine::component>& c) {
+    if (!slot) slot = std::static_pointer_cast<T>(c);
   }
 };
 
@@ -152,10 +204,10 @@ void write_controls(json_writer& out, const controls& c) {
     out.key("text").begin_object();
     write_runs(out, *t);
     out.key("size").number(t->font_size).key("align").string(alignment_name(t->alignment));
-    out.key("color").string(hex_colour(t->colour)).end_object();
+    out.key("color").string(hex_colour(t->colour).text()).end_object();
   }
   if (auto& i = c.picture) {
-    out.key("image").begin_object().key("sprite").string(i->sprite).key("color").string(hex_colour(i->colour));
+    out.key("image").begin_object().key("sprite").string(i->sprite).key("color").string(hex_colour(i->colour).text());
     out.key("fill").number(i->fill_amount).end_object();
   }
   if (auto& b = c.button) out.key("button").begin_object().key("interactable").boolean(b->interactable).end_object();
@@ -230,7 +282,10 @@ void write_object(json_writer& out, const engine::game_object& node, cover_state
 }  // namespace
 
 std::string snapshot_text(const engine::runtime& rt) {
+  // One snapshot is about the size of the one before it.
+  thread_local std::size_t last_size = 0;
   json_writer out;
+  out.reserve(last_size + last_size / 8);
   out.begin_object().key("scene").string(rt.scene_name()).key("roots").begin_array();
   cover_state cover{engine::top_input_blocker(rt)};
   cover.covering = cover.top_blocker != nullptr;
@@ -239,6 +294,7 @@ std::string snapshot_text(const engine::runtime& rt) {
     if (alive && alive->active_in_hierarchy()) write_object(out, *alive, cover);
   }
   out.end_array().end_object();
+  last_size = out.text().size();
   return out.take();
 }
 

@@ -92,6 +92,24 @@ TEST_F(snapshot_building, describes_each_enabled_control) {
   EXPECT_FALSE(panel.contains("image"));
 }
 
+// A label of a class of its own, and a script that is no control, on objects met before and after.
+struct titled_label : engine::text {};
+struct plain_script : engine::component {};
+
+TEST_F(snapshot_building, a_control_of_a_derived_class_is_drawn_as_its_control_every_time) {
+  for (int round = 0; round < 2; ++round) {
+    auto node = game_object::create("n");
+    node->add_component<plain_script>();
+    node->add_component<titled_label>()->value = "道";
+    node->add_component<engine::text>()->value = "second label, not drawn";
+    auto panel = front::build_snapshot(rt)["roots"][0];
+    EXPECT_EQ(panel["text"]["runs"], json::parse(R"([{"text":"道"}])")) << round;
+    EXPECT_FALSE(panel.contains("button")) << round;
+    engine::destroy(node);
+    rt.frames(1);
+  }
+}
+
 TEST_F(snapshot_building, plain_labels_keep_their_markup_as_text) {
   auto label = game_object::create("l")->add_component<engine::text>();
   label->value = "<b>不解析</b>";
