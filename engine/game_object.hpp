@@ -87,6 +87,12 @@ public:
 
   // Every component, in the order they were added.
   std::vector<ref<component>> components() const;
+  // The same without a copy of the list, for a visit that changes no object's components or
+  // children (a destroy takes an object out of its parent at once): what draws the tree.
+  template <class F>
+  void for_each_component(F&& visit) const {
+    for (const std::shared_ptr<component>& c : components_) visit(c);
+  }
 
   // Shown flags: this object's own, and shown with all its parents.
   bool active_self() const { return active_; }
@@ -102,6 +108,11 @@ public:
   // The child at a position; throws std::out_of_range outside [0, child_count).
   ref<game_object> child(int index) const;
   std::vector<ref<game_object>> children() const;
+  // The children in order without a copy of the list, on the terms of for_each_component.
+  template <class F>
+  void for_each_child(F&& visit) const {
+    for (const std::shared_ptr<game_object>& c : children_) visit(static_cast<const game_object&>(*c));
+  }
   // The first child of that name, or a path of names separated by '/'.
   ref<game_object> find(std::string_view path) const;
 

@@ -184,7 +184,10 @@ void practice(event_system& panel, event_talk& shown) {
   } else {
     shown.info += std::string("却失败了,") + w.target + "大声呼救,你见势不妙仓皇而逃(悬赏+1)";
   }
-  if (spurned) shown.info += "\n" + color_tool::get_tips_string("#触发复仇的舔狗效果#:道义-5");
+  if (spurned) {
+    shown.info += '\n';
+    shown.info += color_tool::get_tips_string("#触发复仇的舔狗效果#:道义-5");
+  }
   world.caibu_num += 1;
 }
 
@@ -229,7 +232,7 @@ void practice_on_enemy(event_system& panel, event_talk& shown) {
   shown.info = compose(
       "你觉得如此大好机会不如采补一番增进修为,随即对落败的敌人施展{0}然后又施展{1}术来进行修炼,完事后你满意的离开了。(综合实力+{2}){3}",
       {female ? "媚术" : "魅术", female ? "采阳补阴" : "采阴补阳", std::to_string(gain),
-       spurned ? "\n" + color_tool::get_tips_string("#触发复仇的舔狗效果#:采补基础效果加倍") : ""});
+       spurned ? std::string(1, '\n').append(color_tool::get_tips_string("#触发复仇的舔狗效果#:采补基础效果加倍")) : ""});
 }
 
 }  // namespace

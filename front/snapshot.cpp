@@ -152,9 +152,8 @@ struct controls {
   bool can_act() const { return button || toggle || slider || scrollbar || scroll_view || input || dropdown; }
 
   explicit controls(const engine::game_object& node) {
-    for (auto& handle : node.components()) {
-      auto c = handle.lock();
-      if (!c || !c->enabled()) continue;
+    node.for_each_component([this](const std::shared_ptr<engine::component>& c) {
+      if (!c->enabled()) return;
       switch (slot_of(*c)) {
         case control_slot::none: break;
         case control_slot::label: keep(label, c); break;
@@ -170,7 +169,7 @@ struct controls {
         case control_slot::layout: keep(layout, c); break;
         case control_slot::blocker: keep(blocker, c); break;
       }
-    }
+    });
   }
 
 private:
@@ -272,10 +271,9 @@ void write_object(json_writer& out, const engine::game_object& node, cover_state
   if (found.blocker) out.key("blocker").boolean(true);
   if (cover.covering && found.can_act()) out.key("covered").boolean(true);
   out.key("children").begin_array();
-  for (auto& child : node.children()) {
-    auto alive = child.lock();
-    if (alive && alive->active_self()) write_object(out, *alive, cover);
-  }
+  node.for_each_child([&](const engine::game_object& child) {
+    if (child.active_self()) write_object(out, child, cover);
+  });
   out.end_array().end_object();
 }
 

@@ -13,15 +13,24 @@ bool blocks(const game_object& node) {
   return false;
 }
 
+// The last blocking panel in drawing order at or below a shown object, or `top` as it was. This
+// runs before every snapshot, so it reads the lists in place.
+void find_top_blocker(const game_object& node, const game_object*& top) {
+  node.for_each_component([&](const std::shared_ptr<component>& c) {
+    if (c->enabled() && dynamic_cast<const input_blocker*>(c.get()) != nullptr) top = &node;
+  });
+  node.for_each_child([&](const game_object& child) {
+    if (child.active_self()) find_top_blocker(child, top);
+  });
+}
+
 }  // namespace
 
 const game_object* top_input_blocker(const runtime& rt) {
   const game_object* top = nullptr;
-  rt.walk_all([&](const game_object& node) {
-    if (!node.active_in_hierarchy()) return game_object::walk_step::skip_children;
-    if (blocks(node)) top = &node;
-    return game_object::walk_step::go_on;
-  });
+  for (const ref<game_object>& root : rt.roots()) {
+    if (auto alive = root.lock(); alive && alive->active_in_hierarchy()) find_top_blocker(*alive, top);
+  }
   return top;
 }
 
