@@ -182,7 +182,8 @@ private:
 
 void write_runs(json_writer& out, const engine::text& label) {
   out.key("runs").begin_array();
-  if (!label.rich_text) {
+  // A text without a tag's '<' is one plain run whether it is rich or not.
+  if (!label.rich_text || label.value.find('<') == std::string::npos) {
     if (!label.value.empty()) out.begin_object().key("text").string(label.value).end_object();
   } else {
     for (auto& run : parse_rich_text(label.value)) {
