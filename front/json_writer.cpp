@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/utf8.hpp"
 
@@ -23,63 +25,42 @@ void append_number(std::string& out, Number value) {
   }
 }
 
+bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// The place of the first byte from `from` on that JSON must escape (a control character, '"' or
+// '\\'), or the text's size; `ascii` turns false if a byte on the way is above 0x7F. Judged eight
+// bytes at a time: a label's text is mostly CJK, three bytes a character.
+std::size_t next_escape(std::string_view text, std::size_t from, bool& ascii) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t highs = 0x8080808080808080ULL;
+  const auto has_zero_byte = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+  std::size_t at = from;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & highs) != 0) ascii = false;
+    // A byte below 0x20 (its high bit clear), a '"', a '\\': only then is the word looked at closely.
+    const bool below_space = ((word - ones * 0x20) & ~word & highs) != 0;
+    if (below_space || has_zero_byte(word ^ (ones * '"')) || has_zero_byte(word ^ (ones * '\\'))) break;
+  }
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) ascii = false;
+    if (needs_escape(c)) return at;
+  }
+  return text.size();
+}
+
 }  // namespace
-
-void json_writer::before_value() {
-  if (needs_comma_) out_ += ',';
-  needs_comma_ = true;
-}
-
-json_writer& json_writer::begin_object() {
-  before_value();
-  out_ += '{';
-  needs_comma_ = false;
-  return *this;
-}
-
-json_writer& json_writer::end_object() {
-  out_ += '}';
-  needs_comma_ = true;
-  return *this;
-}
-
-json_writer& json_writer::begin_array() {
-  before_value();
-  out_ += '[';
-  needs_comma_ = false;
-  return *this;
-}
-
-json_writer& json_writer::end_array() {
-  out_ += ']';
-  needs_comma_ = true;
-  return *this;
-}
-
-json_writer& json_writer::key(std::string_view name) {
-  // Written at once: a snapshot has several keys for every object it shows.
-  const std::size_t at = out_.size();
-  const std::size_t comma = needs_comma_ ? 1 : 0;
-  out_.resize(at + comma + name.size() + 3);
-  char* next = out_.data() + at;
-  if (comma != 0) *next++ = ',';
-  *next++ = '"';
-  next = std::copy(name.begin(), name.end(), next);
-  *next++ = '"';
-  *next = ':';
-  needs_comma_ = false;
-  return *this;
-}
 
 json_writer& json_writer::string(std::string_view value) {
   before_value();
   out_ += '"';
   static constexpr char hex[] = "0123456789abcdef";
   // Text between two bytes that need escaping goes out whole when it is well-formed UTF-8, judged
-  // many bytes at a time (at once for a value of ASCII alone, as most names are); only a broken
+  // many bytes at a time (at once for a stretch of ASCII alone, as most names are); only a broken
   // stretch is walked, a sequence at a time.
-  const bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const auto append_text = [this, ascii](std::string_view stretch) {
+  const auto append_text = [this](std::string_view stretch, bool ascii) {
     if (ascii || !engine::first_broken_utf8(stretch)) {
       out_.append(stretch);
       return;
@@ -99,10 +80,12 @@ json_writer& json_writer::string(std::string_view value) {
     out_.append(stretch.substr(plain_from));
   };
   std::size_t from = 0;
-  for (std::size_t i = 0; i < value.size(); ++i) {
+  while (true) {
+    bool ascii = true;
+    const std::size_t i = next_escape(value, from, ascii);
+    append_text(value.substr(from, i - from), ascii);
+    if (i == value.size()) break;
     const auto c = static_cast<unsigned char>(value[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    append_text(value.substr(from, i - from));
     switch (c) {
       case '"': out_ += "\\\""; break;
       case '\\': out_ += "\\\\"; break;
@@ -116,7 +99,6 @@ json_writer& json_writer::string(std::string_view value) {
     }
     from = i + 1;
   }
-  append_text(value.substr(from));
   out_ += '"';
   return *this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,13 +12,26 @@ namespace front {
 // they hold: a broken UTF-8 sequence becomes U+FFFD, control characters are escaped.
 class json_writer {
 public:
-  json_writer& begin_object();
-  json_writer& end_object();
-  json_writer& begin_array();
-  json_writer& end_array();
+  // These and key() are written in place here: a snapshot calls them for every object it shows.
+  json_writer& begin_object() { return open('{'); }
+  json_writer& end_object() { return close('}'); }
+  json_writer& begin_array() { return open('['); }
+  json_writer& end_array() { return close(']'); }
   // The name of the next member of the object being written: one of the writer's own plain ASCII
   // names, never game text, so it goes out without escaping.
-  json_writer& key(std::string_view name);
+  json_writer& key(std::string_view name) {
+    const std::size_t at = out_.size();
+    const std::size_t comma = needs_comma_ ? 1 : 0;
+    out_.resize(at + comma + name.size() + 3);
+    char* next = out_.data() + at;
+    if (comma != 0) *next++ = ',';
+    *next++ = '"';
+    next = std::copy(name.begin(), name.end(), next);
+    *next++ = '"';
+    *next = ':';
+    needs_comma_ = false;
+    return *this;
+  }
 
   json_writer& string(std::string_view value);
   // The shortest decimal that reads back as the same float (0.3f is 0.3); 0 for NaN and infinities.
@@ -35,7 +49,21 @@ public:
   std::string take() { return std::move(out_); }
 
 private:
-  void before_value();
+  void before_value() {
+    if (needs_comma_) out_ += ',';
+    needs_comma_ = true;
+  }
+  json_writer& open(char bracket) {
+    before_value();
+    out_ += bracket;
+    needs_comma_ = false;
+    return *this;
+  }
+  json_writer& close(char bracket) {
+    out_ += bracket;
+    needs_comma_ = true;
+    return *this;
+  }
 
   std::string out_;
   bool needs_comma_ = false;

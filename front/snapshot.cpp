@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/audio_source.hpp"
+#include "engine/class_table.hpp"
 #include "engine/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
@@ -34,7 +33,8 @@ struct hex_colour {
     digits.at(at++) = '#';
     for (float channel : {c.r, c.g, c.b, c.a}) {
       float clamped = std::isfinite(channel) ? std::fmin(std::fmax(channel, 0.0f), 1.0f) : 0.0f;
-      auto level = static_cast<unsigned>(std::lround(clamped * 255.0f));
+      // Rounded half up, as std::lround does for these levels (exact in double, and cheaper).
+      auto level = static_cast<unsigned>(static_cast<double>(clamped * 255.0f) + 0.5);
       digits.at(at++) = hex[level >> 4];
       digits.at(at++) = hex[level & 0x0F];
     }
@@ -101,9 +101,7 @@ const char* anchor_name(engine::layout::anchor a) {
 }
 
 // The control class a component is drawn as, if any: the first of them in the order below that
-// its class derives from. Found once per class of component, by trying each control class in
-// turn, and then looked up by the class's identity, since this runs for every component after
-// every frame.
+// its class derives from, tried in turn once per class of component (class_table).
 enum class control_slot : std::uint8_t {
   none, label, picture, button, toggle, slider, scrollbar, scroll_view, input, dropdown, audio, layout, blocker
 };
@@ -124,12 +122,12 @@ control_slot find_slot(const engine::component& c) {
   return control_slot::none;
 }
 
-// A class whose identity is met again under another type_info object only costs one more entry.
-control_slot slot_of(const engine::component& c) {
-  thread_local std::unordered_map<const std::type_info*, control_slot> known;
-  const std::type_info* type = &typeid(c);
-  if (auto found = known.find(type); found != known.end()) return found->second;
-  return known.emplace(type, find_slot(c)).first->second;
+// The slots of the classes met so far: one table a thread, which a snapshot takes once.
+using slot_table = engine::class_table<control_slot>;
+
+slot_table& known_slots() {
+  thread_local slot_table known;
+  return known;
 }
 
 // The controls an object has: the first enabled component of each class, since a disabled one
@@ -151,10 +149,10 @@ struct controls {
   // A control a person can act on: what a blocking panel above it covers.
   bool can_act() const { return button || toggle || slider || scrollbar || scroll_view || input || dropdown; }
 
-  explicit controls(const engine::game_object& node) {
-    node.for_each_component([this](const std::shared_ptr<engine::component>& c) {
+  controls(const engine::game_object& node, slot_table& known) {
+    node.for_each_component([this, &known](const std::shared_ptr<engine::component>& c) {
       if (!c->enabled()) return;
-      switch (slot_of(*c)) {
+      switch (known.of(*c, find_slot)) {
         case control_slot::none: break;
         case control_slot::label: keep(label, c); break;
         case control_slot::picture: keep(picture, c); break;
@@ -262,12 +260,13 @@ void write_controls(json_writer& out, const controls& c) {
 struct cover_state {
   const engine::game_object* top_blocker = nullptr;
   bool covering = false;
+  slot_table& known;
 };
 
 void write_object(json_writer& out, const engine::game_object& node, cover_state& cover) {
   if (&node == cover.top_blocker) cover.covering = false;
   out.begin_object().key("id").number(node.id()).key("name").string(node.name);
-  controls found(node);
+  controls found(node, cover.known);
   write_controls(out, found);
   if (found.blocker) out.key("blocker").boolean(true);
   if (cover.covering && found.can_act()) out.key("covered").boolean(true);
@@ -286,8 +285,8 @@ std::string snapshot_text(const engine::runtime& rt) {
   json_writer out;
   out.reserve(last_size + last_size / 8);
   out.begin_object().key("scene").string(rt.scene_name()).key("roots").begin_array();
-  cover_state cover{engine::top_input_blocker(rt)};
-  cover.covering = cover.top_blocker != nullptr;
+  const engine::game_object* top_blocker = engine::top_input_blocker(rt);
+  cover_state cover{top_blocker, top_blocker != nullptr, known_slots()};
   for (auto& root : rt.roots()) {
     auto alive = root.lock();
     if (alive && alive->active_in_hierarchy()) write_object(out, *alive, cover);

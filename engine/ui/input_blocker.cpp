@@ -1,5 +1,6 @@
 #include "engine/ui/input_blocker.hpp"
 
+#include "engine/class_table.hpp"
 #include "engine/game_object.hpp"
 #include "engine/runtime.hpp"
 
@@ -13,23 +14,26 @@ bool blocks(const game_object& node) {
   return false;
 }
 
+bool is_blocker_class(const component& c) { return dynamic_cast<const input_blocker*>(&c) != nullptr; }
+
 // The last blocking panel in drawing order at or below a shown object, or `top` as it was. This
-// runs before every snapshot, so it reads the lists in place.
-void find_top_blocker(const game_object& node, const game_object*& top) {
+// runs before every snapshot, so it reads the lists in place and knows each class once.
+void find_top_blocker(const game_object& node, const game_object*& top, class_table<bool>& blocker_classes) {
   node.for_each_component([&](const std::shared_ptr<component>& c) {
-    if (c->enabled() && dynamic_cast<const input_blocker*>(c.get()) != nullptr) top = &node;
+    if (c->enabled() && blocker_classes.of(*c, is_blocker_class)) top = &node;
   });
   node.for_each_child([&](const game_object& child) {
-    if (child.active_self()) find_top_blocker(child, top);
+    if (child.active_self()) find_top_blocker(child, top, blocker_classes);
   });
 }
 
 }  // namespace
 
 const game_object* top_input_blocker(const runtime& rt) {
+  thread_local class_table<bool> blocker_classes;
   const game_object* top = nullptr;
   for (const ref<game_object>& root : rt.roots()) {
-    if (auto alive = root.lock(); alive && alive->active_in_hierarchy()) find_top_blocker(*alive, top);
+    if (auto alive = root.lock(); alive && alive->active_in_hierarchy()) find_top_blocker(*alive, top, blocker_classes);
   }
   return top;
 }

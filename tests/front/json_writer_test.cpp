@@ -50,6 +50,39 @@ TEST(json_writer, strings_stay_valid_json_whatever_they_hold) {
   EXPECT_EQ(out.text(), "\"" + long_line + "\xEF\xBF\xBD" + long_line + "\"");
 }
 
+TEST(json_writer, a_byte_to_escape_or_replace_is_found_at_every_place_of_a_long_text) {
+  // Text is judged eight bytes at a time: each special byte goes at every place across a few
+  // words, among ASCII and among three-byte characters.
+  struct special {
+    std::string raw;
+    std::string read_back;
+  };
+  const std::vector<special> specials = {
+      {"\"", "\""}, {"\\", "\\"}, {"\n", "\n"}, {std::string("\x00", 1), std::string("\x00", 1)},
+      {"\x1f", "\x1f"}, {"\xff", "\xEF\xBF\xBD"}, {" ", " "}, {"\x7f", "\x7f"},
+  };
+  for (const std::string filler : {"a", "道"}) {
+    std::string text;
+    while (text.size() < 30) text += filler;
+    for (const special& s : specials) {
+      for (std::size_t at = 0; at <= text.size(); ++at) {
+        front::json_writer out;
+        out.string(text.substr(0, at) + s.raw + text.substr(at));
+        const auto parsed = json::parse(out.text(), nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << out.text();
+        // A cut through a character leaves broken bytes on both sides, each replaced in turn.
+        std::string expected;
+        for (const std::string& part : {text.substr(0, at), s.read_back, text.substr(at)}) {
+          front::json_writer piece;
+          piece.string(part);
+          expected += json::parse(piece.text()).get<std::string>();
+        }
+        EXPECT_EQ(parsed.get<std::string>(), expected) << filler << " with " << s.read_back << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(json_writer, floats_come_out_short_and_always_as_numbers) {
   auto text = [](float v) {
     front::json_writer out;
