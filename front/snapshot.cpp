@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/audio_source.hpp"
 #include "engine/class_table.hpp"
@@ -106,19 +107,30 @@ enum class control_slot : std::uint8_t {
   none, label, picture, button, toggle, slider, scrollbar, scroll_view, input, dropdown, audio, layout, blocker
 };
 
+template <class Control>
+bool is_a(const engine::component& c) {
+  return dynamic_cast<const Control*>(&c) != nullptr;
+}
+
 control_slot find_slot(const engine::component& c) {
-  if (dynamic_cast<const engine::text*>(&c) != nullptr) return control_slot::label;
-  if (dynamic_cast<const engine::image*>(&c) != nullptr) return control_slot::picture;
-  if (dynamic_cast<const engine::button*>(&c) != nullptr) return control_slot::button;
-  if (dynamic_cast<const engine::toggle*>(&c) != nullptr) return control_slot::toggle;
-  if (dynamic_cast<const engine::slider*>(&c) != nullptr) return control_slot::slider;
-  if (dynamic_cast<const engine::scrollbar*>(&c) != nullptr) return control_slot::scrollbar;
-  if (dynamic_cast<const engine::scroll_view*>(&c) != nullptr) return control_slot::scroll_view;
-  if (dynamic_cast<const engine::input_field*>(&c) != nullptr) return control_slot::input;
-  if (dynamic_cast<const engine::dropdown*>(&c) != nullptr) return control_slot::dropdown;
-  if (dynamic_cast<const engine::audio_source*>(&c) != nullptr) return control_slot::audio;
-  if (dynamic_cast<const engine::layout*>(&c) != nullptr) return control_slot::layout;
-  if (dynamic_cast<const engine::input_blocker*>(&c) != nullptr) return control_slot::blocker;
+  using test = bool (*)(const engine::component&);
+  static constexpr std::pair<test, control_slot> in_order[] = {
+      {is_a<engine::text>, control_slot::label},
+      {is_a<engine::image>, control_slot::picture},
+      {is_a<engine::button>, control_slot::button},
+      {is_a<engine::toggle>, control_slot::toggle},
+      {is_a<engine::slider>, control_slot::slider},
+      {is_a<engine::scrollbar>, control_slot::scrollbar},
+      {is_a<engine::scroll_view>, control_slot::scroll_view},
+      {is_a<engine::input_field>, control_slot::input},
+      {is_a<engine::dropdown>, control_slot::dropdown},
+      {is_a<engine::audio_source>, control_slot::audio},
+      {is_a<engine::layout>, control_slot::layout},
+      {is_a<engine::input_blocker>, control_slot::blocker},
+  };
+  for (const auto& [derives, slot] : in_order) {
+    if (derives(c)) return slot;
+  }
   return control_slot::none;
 }
 
