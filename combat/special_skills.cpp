@@ -158,7 +158,7 @@ struct single_hit {
 
 const std::vector<single_hit>& single_hits() {
   static const std::vector<single_hit> rows = {
-      {{sk::lieyan_zhang, sk::fenghuang_yuhuo}, element::fire, fire_points},
+      {{sk::longyan_shu, sk::fenghuang_yuhuo}, element::fire, fire_points},
       {{sk::zhuque_13}, element::fire, fire_gap},
       {{sk::bingfeng_qianli}, element::water, target_life},
       {{sk::hehuan_dizi_b, sk::hehuan_dizi_a, sk::baimei_shixin}, element::wood, charm},

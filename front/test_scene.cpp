@@ -81,9 +81,11 @@ void build() {
   auto name_label = add_label(*name_row, "name_label", "姓名：");
   name->on_end_edit.add_listener([name_label](const std::string& v) { name_label->value = "姓名：" + v; });
 
+  // The toggle's label is its child, as the game's toggles have theirs: a tap on it switches too.
   auto toggle_row = add_row(*canvas, "toggle_row");
-  auto sound = toggle_row->add_child("sound_toggle")->add_component<engine::toggle>();
-  auto toggle_label = add_label(*toggle_row, "toggle_label", "声音 关");
+  auto sound_object = toggle_row->add_child("sound_toggle");
+  auto sound = sound_object->add_component<engine::toggle>();
+  auto toggle_label = add_label(*sound_object, "toggle_label", "声音 关");
   sound->on_value_changed.add_listener([toggle_label](bool on) { toggle_label->value = on ? "声音 开" : "声音 关"; });
 
   auto realm_row = add_row(*canvas, "realm_row");

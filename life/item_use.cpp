@@ -205,7 +205,7 @@ void game_base_ui::use_danyao(player& user, const item& i, const item_use::realm
     case pill::qingxin_dan.id: user.change_justice(clamp_to_int(static_cast<std::int64_t>(rank) * 3)); break;
     case pill::longyan_dan.id:
       user.element_add(scaled(s, rank, 4), element::fire);
-      skill::add_skill(user, ids::skill::lieyan_zhang, 1);
+      skill::add_skill(user, ids::skill::longyan_shu, 1);
       break;
     case pill::bitian_dan.id: {
       special_value& world = checked(sp);

@@ -249,7 +249,15 @@
 
   function drawToggle(entry, toggle) {
     const { control, made } = controlOf(entry, "input", "checkbox", "toggle");
-    if (made) control.addEventListener("change", () => post({ kind: "toggle", id: entry.id, value: control.checked }));
+    if (made) {
+      control.addEventListener("change", () => post({ kind: "toggle", id: entry.id, value: control.checked }));
+      // The whole toggle answers a tap, its label with it, as the box does; a control or button
+      // of its own below it keeps its taps.
+      entry.el.addEventListener("click", (e) => {
+        if (control.disabled || e.target.closest(".control") || e.target.closest(".node.button, .node.switch") !== entry.el) return;
+        control.click();
+      });
+    }
     control.checked = !!toggle.on;
     control.disabled = !toggle.interactable;
   }

@@ -68,6 +68,8 @@ await playInChromium(chromium, lifesim, ["--test-scene"], 150, async ({ page, ur
 
   await page.click(`${byName("sound_toggle")} input[type="checkbox"]`);
   check(await showsText(page, "toggle_label", "声音 开"), "the toggle switches");
+  await page.click(byName("toggle_label"));
+  check(await showsText(page, "toggle_label", "声音 关"), "a tap on the toggle's label switches it back");
 
   await page.selectOption(`${byName("realm_dropdown")} select`, { index: 2 });
   check(await showsText(page, "realm_label", "境界：金丹"), "the drop-down chooses");

@@ -83,7 +83,7 @@ TEST_F(special, single_hits_by_element_take_their_damage_from_their_own_source) 
   };
   const auto none = [](special&, fight_character&) {};
   const std::vector<single_case> cases = {
-      {sk::lieyan_zhang, {0.5f}, element::fire, 150, "150", none},  // 0.5 x 300 fire points
+      {sk::longyan_shu, {0.5f}, element::fire, 150, "150", none},  // 0.5 x 300 fire points
       {sk::fenghuang_yuhuo, {1.0f}, element::fire, 300, "300", none},
       {sk::zhuque_13,
        {2.0f},
@@ -147,12 +147,12 @@ TEST_F(special, single_hits_by_element_take_their_damage_from_their_own_source) 
 TEST_F(special, a_foreign_element_strikes_at_seven_tenths_and_a_counter_is_tagged) {
   actor->this_element = element::gold;
   auto target = foe();
-  use(sk::lieyan_zhang, {1.0f}, target);
+  use(sk::longyan_shu, {1.0f}, target);
   EXPECT_NEAR(lost(*target), 210.0f, 0.05f);  // 300 fire points x 0.7
 
   target->this_element = element::gold;  // fire overcomes gold: x1.5
   target->hp = target->max_hp;
-  use(sk::lieyan_zhang, {1.0f}, target);
+  use(sk::longyan_shu, {1.0f}, target);
   EXPECT_NEAR(lost(*target), 315.0f, 0.05f);
   EXPECT_THAT(line0(), HasSubstr("【属性克制】"));
 }

@@ -12,7 +12,7 @@ inline constexpr int tishu_daji = 2;
 // 御炎诀: needed to use a fire.
 inline constexpr int yuhuo_shu = 47;
 // Taught by the dragon-flame pill.
-inline constexpr int lieyan_zhang = 6;
+inline constexpr int longyan_shu = 6;
 // Known to a gu keeper: every poison feeds the insects one rank more.
 inline constexpr int xueji_fansheng = 90;
 
@@ -137,7 +137,7 @@ inline constexpr int yingwei_34 = 34;
 inline constexpr int yingwei_35 = 35;
 inline constexpr int qinglong_37 = 37;
 inline constexpr int qinglong_38 = 38;
-// The special skills that no rule elsewhere names (and 烈焰掌, 6, above).
+// The special skills that no rule elsewhere names (and 龙炎术, 6, above).
 inline constexpr int bingfeng_qianli = 28;
 inline constexpr int guiqi_ningfeng = 32;
 inline constexpr int baimei_shixin = 33;
@@ -164,7 +164,7 @@ inline constexpr std::array all_skills = {
     skill::dali_jingang_zhi, skill::canglan_nutao, skill::suixing_chui, skill::fanji_42, skill::fanji_79,
     skill::bianshen_17, skill::bianshen_18, skill::bianshen_19, skill::yinlei_jue, skill::sanjin_jue,
     skill::tianqing_buran, skill::tunshi, skill::zhuque_13, skill::yingwei_34, skill::yingwei_35, skill::qinglong_37,
-    skill::qinglong_38, skill::lieyan_zhang, skill::bingfeng_qianli, skill::guiqi_ningfeng, skill::baimei_shixin,
+    skill::qinglong_38, skill::longyan_shu, skill::bingfeng_qianli, skill::guiqi_ningfeng, skill::baimei_shixin,
     skill::sandie_jin, skill::kurong_lunzhuan, skill::yingsha_shuangjue,
     skill::xueji_fansheng};
 
