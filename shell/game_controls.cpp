@@ -139,6 +139,8 @@ void keep_in_step(const engine::ref<engine::slider>& bar, const engine::ref<engi
   bar->direction = engine::slider_direction::bottom_to_top;
   bar->on_value_changed.add_listener([view](float v) { view->set_vertical_normalized_position(v); });
   view->on_value_changed.add_listener([bar](float v) { bar->set_value(v); });
+  // From the start: a list opens at its top, and its slider's handle stands there too.
+  bar->set_value(view->vertical_normalized_position());
 }
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "engine/input_event.hpp"
 #include "engine/runtime.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "shell/game_controls.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/ordinary_button.hpp"
 #include "shell/ordinary_slider.hpp"
@@ -139,6 +141,17 @@ TEST_F(small_controls, the_slider_script_leaves_the_label_alone_when_not_asked_t
   script->value_text->value = "音量";
   rt.frames(2);
   EXPECT_EQ(script->value_text->value, "音量");
+}
+
+TEST_F(small_controls, a_list_and_its_slider_stand_in_step_from_the_start_and_follow_each_other) {
+  auto view = canvas->add_child("list")->add_component<engine::scroll_view>();
+  auto bar = canvas->add_child("bar")->add_component<engine::slider>();
+  game::keep_in_step(bar, view);
+  EXPECT_EQ(bar->value(), 1.0f) << "a list opens at its top, and so does its slider";
+  view->set_vertical_normalized_position(0);
+  EXPECT_EQ(bar->value(), 0.0f);
+  bar->set_value(0.25f);
+  EXPECT_EQ(view->vertical_normalized_position(), 0.25f);
 }
 
 }  // namespace
