@@ -240,6 +240,12 @@ void character_panel::awake() {
   const auto panel = self<character_panel>();
   ui().on_character_panels_closed.add([panel] { panel->close_character_panels(); });
   ui().on_character_died.add([panel](const player& dead) { panel->forget_dead_character(dead); });
+  // A sheet open under the bag shows what an item its character used did, without a reopen.
+  ui().on_item_used.add([panel](player& user) {
+    if (panel->base_character_info_plane->active_in_hierarchy() && panel->ui().now_select_character.get() == &user) {
+      panel->display_character_base_info();
+    }
+  });
 }
 
 void character_panel::start() {

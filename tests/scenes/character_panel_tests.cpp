@@ -23,6 +23,7 @@
 #include "world/ids/deskill.hpp"
 #include "world/ids/event.hpp"
 #include "world/ids/fight.hpp"
+#include "world/ids/item.hpp"
 #include "world/ids/npc.hpp"
 #include "world/ids/partner.hpp"
 #include "world/npc.hpp"
@@ -631,6 +632,21 @@ TEST_F(gift_test, the_bag_tab_shows_the_characters_own_bag) {
   ASSERT_TRUE(bag.bag_plane->active_self());
   ASSERT_EQ(bag.item_transform->child_count(), 1);
   EXPECT_EQ(bag.item_transform->child(0)->child(0)->get_component<engine::text>()->value, n->bag.at(0)->_name());
+  EXPECT_FALSE(errors_logged()) << first_error();
+}
+
+TEST_F(gift_test, a_pill_used_from_the_players_own_bag_shows_on_the_sheet_under_it_at_once) {
+  game::item::add_item_to_bag(p(), game::ids::item::danyao::longyan_dan.id, game::item_type::danyao, 1);
+  open_sheet(p().name.value());
+  press_on_sheet(people().base_character_info_buttons.at(4));
+  const int fire = p().fire;
+  const auto pill = std::find_if(p().bag.begin(), p().bag.end(), [](const auto& stack) {
+    return stack->item_Type == game::item_type::danyao && stack->id == game::ids::item::danyao::longyan_dan.id;
+  });
+  ASSERT_NE(pill, p().bag.end());
+  ui().use_item(p(), **pill, 1);
+  ASSERT_GT(p().fire, fire);
+  EXPECT_EQ(label(3), std::to_string(p().fire)) << "the sheet under the bag shows the new fire points";
   EXPECT_FALSE(errors_logged()) << first_error();
 }
 
