@@ -1,6 +1,5 @@
 #include "front/json_writer.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>

@@ -7,33 +7,33 @@
 namespace engine {
 namespace {
 
-bool blocks(const game_object& node) {
-  for (auto& c : node.components()) {
-    if (auto blocker = ref_cast<input_blocker>(c); blocker && blocker->enabled()) return true;
-  }
-  return false;
-}
-
 bool is_blocker_class(const component& c) { return dynamic_cast<const input_blocker*>(&c) != nullptr; }
 
-// The last blocking panel in drawing order at or below a shown object, or `top` as it was. This
-// runs before every snapshot, so it reads the lists in place and knows each class once.
-void find_top_blocker(const game_object& node, const game_object*& top, class_table<bool>& blocker_classes) {
+// Whether an object has an enabled blocking component. The walks over the shown tree that ask
+// this run before every snapshot, so it reads the list in place and knows each class once.
+bool blocks(const game_object& node) {
+  thread_local class_table<bool> blocker_classes;
+  bool found = false;
   node.for_each_component([&](const std::shared_ptr<component>& c) {
-    if (c->enabled() && blocker_classes.of(*c, is_blocker_class)) top = &node;
+    found = found || (c->enabled() && blocker_classes.of(*c, is_blocker_class));
   });
+  return found;
+}
+
+// The last blocking panel in drawing order at or below a shown object, or `top` as it was.
+void find_top_blocker(const game_object& node, const game_object*& top) {
+  if (blocks(node)) top = &node;
   node.for_each_child([&](const game_object& child) {
-    if (child.active_self()) find_top_blocker(child, top, blocker_classes);
+    if (child.active_self()) find_top_blocker(child, top);
   });
 }
 
 }  // namespace
 
 const game_object* top_input_blocker(const runtime& rt) {
-  thread_local class_table<bool> blocker_classes;
   const game_object* top = nullptr;
   for (const ref<game_object>& root : rt.roots()) {
-    if (auto alive = root.lock(); alive && alive->active_in_hierarchy()) find_top_blocker(*alive, top, blocker_classes);
+    if (auto alive = root.lock(); alive && alive->active_in_hierarchy()) find_top_blocker(*alive, top);
   }
   return top;
 }
